@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Base of everything the engine owns (game objects, components, scenes' roots).
+// Handles (Ref<T>) and delegates watch the object's lifetime token, which expires
+// when the object is deleted: a destroyed object then reads as none.
+class Object {
+public:
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    Object(Object&&) = delete;
+    Object& operator=(Object&&) = delete;
+
+    [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    [[nodiscard]] std::int32_t GetInstanceID() const noexcept { return instanceId_; }
+
+    [[nodiscard]] std::weak_ptr<const void> Lifetime() const noexcept { return lifetime_; }
+
+protected:
+    explicit Object(std::string name = {});
+
+private:
+    std::string name_;
+    std::int32_t instanceId_;
+    std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
+};
+
+}  // namespace engine
