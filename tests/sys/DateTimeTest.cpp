@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/DateTime.h"
+#include "tests/sys/Printers.h"
 
 namespace sys {
 namespace {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/DeviceClock.h"
+#include "tests/sys/Printers.h"
 
 namespace sys {
 namespace {
