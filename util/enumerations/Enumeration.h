@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/json/JsonFields.h"
 #include "util/enumerations/EnumerationType.h"
 
 namespace Tessel_Framework {
@@ -72,6 +73,9 @@ private:
     // Filled from the declared member on first read when empty.
     mutable std::string name_;
     std::int32_t id_ = 0;
+
+    // Authored data holds the stored name as it is, even when empty.
+    ENGINE_JSON_FIELDS(Enumeration, (name_, "name"), (id_, "id"))
 };
 
 // Marks a constructor call as the declaration of one of a kind's named members.
@@ -96,6 +100,11 @@ public:
 
     [[nodiscard]] static const EnumerationType& StaticType() { return EnumerationType::Of<Derived>(); }
     [[nodiscard]] const EnumerationType& Type() const override { return StaticType(); }
+
+    // Every kind reads and writes as its name and id, so authored records can hold members.
+    friend constexpr auto EngineJsonMapping(::engine::JsonTag<Derived> /*unused*/) {
+        return ::engine::JsonMapping{"Enumeration", ::engine::JsonMappingOf<Enumeration>().fields};
+    }
 
 protected:
     static constexpr DeclaredMember Member{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/json/JsonFields.h"
 #include "util/ranges/InclusiveRange.h"
 
 namespace Tessel_Framework {
@@ -10,6 +11,8 @@ struct FloatRange : InclusiveRange<float> {
 
     // From the engine's shared random, between start and end with both included.
     [[nodiscard]] float GetRandomValue() const;
+
+    ENGINE_JSON_FIELDS(FloatRange, start, end)
 };
 
 }  // namespace Tessel_Framework

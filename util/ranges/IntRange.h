@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/json/JsonFields.h"
 #include "util/ranges/InclusiveRange.h"
 
 namespace Tessel_Framework {
@@ -13,6 +14,8 @@ struct IntRange : InclusiveRange<std::int32_t> {
     // From the engine's shared random, start up to but not including end (unlike InRange); start when the
     // ends are equal.
     [[nodiscard]] std::int32_t GetRandomValue() const;
+
+    ENGINE_JSON_FIELDS(IntRange, start, end)
 };
 
 }  // namespace Tessel_Framework

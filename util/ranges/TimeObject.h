@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/json/JsonFields.h"
 #include "platform/sys/TimeSpan.h"
 
 namespace Tessel_Framework {
@@ -29,6 +30,8 @@ struct TimeObject {
     operator sys::TimeSpan() const { return TimeSpan(); }  // NOLINT(google-explicit-constructor)
 
     friend bool operator==(const TimeObject&, const TimeObject&) = default;
+
+    ENGINE_JSON_FIELDS(TimeObject, value, type)
 };
 
 }  // namespace Tessel_Framework

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json/JsonUtility.h"
 #include "util/enumerations/Enumeration.h"
 
 namespace enumeration_test {
@@ -111,6 +112,23 @@ TEST(EnumerationTest, ComparisonAndHashFollowTheId) {
     std::unordered_set<Fruit, Tessel_Framework::EnumerationHash> seen{Fruit::Apple, Fruit::Pear};
     EXPECT_EQ(seen.count(Fruit{2, ""}), 1u);
     EXPECT_EQ(seen.count(Fruit{3, ""}), 0u);
+}
+
+struct Basket {
+    Fruit fruit;
+    Ticket ticket;
+    ENGINE_JSON_FIELDS(Basket, fruit, ticket)
+};
+
+TEST(EnumerationTest, AuthoredDataHoldsTheNameAndId) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(Fruit::Apple), R"({"name":"Apple","id":1})");
+
+    const auto basket =
+        engine::JsonUtility::FromJson<Basket>(R"({"fruit":{"id":2},"ticket":{"name":"Gold","id":8}})");
+    EXPECT_EQ(basket.fruit, Fruit::Pear);
+    EXPECT_EQ(basket.fruit.Name(), "Pear");
+    EXPECT_EQ(basket.ticket.ID(), 8);
+    EXPECT_EQ(basket.ticket.Name(), "Gold");
 }
 
 }  // namespace enumeration_test

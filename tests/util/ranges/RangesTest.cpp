@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/random/Random.h"
 #include "util/ranges/FloatRange.h"
 #include "util/ranges/IntRange.h"
@@ -52,6 +53,13 @@ TEST(FloatRangeTest, BothEndsAreInRangeAndRandomValuesStayInside) {
         EXPECT_TRUE(range.InRange(range.GetRandomValue()));
     }
     EXPECT_EQ((FloatRange{2.0f, 2.0f}).GetRandomValue(), 2.0f);
+}
+
+TEST(RangesTest, AuthoredDataReadsAndWritesBothEnds) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(IntRange{3, 5}), R"({"start":3,"end":5})");
+    EXPECT_EQ(engine::JsonUtility::FromJson<IntRange>(R"({"end":9})"), (IntRange{0, 9}));
+    EXPECT_EQ(engine::JsonUtility::FromJson<FloatRange>(R"({"start":0.5,"end":2})"),
+              (FloatRange{0.5f, 2.0f}));
 }
 
 }  // namespace

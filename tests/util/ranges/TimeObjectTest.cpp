@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/log/Debug.h"
 #include "util/ranges/TimeObject.h"
 
@@ -49,6 +50,13 @@ TEST(TimeObjectTest, AValueNoSpanCanHoldIsLoggedAndGivesZero) {
         EXPECT_EQ((TimeObject{value, TimeObjectType::Days}).TimeSpan(), sys::TimeSpan::Zero) << value;
         EXPECT_EQ(log.Count(engine::LogType::Error), 1) << value;
     }
+}
+
+TEST(TimeObjectTest, AuthoredDataHoldsTheValueAndTheUnitNumber) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(TimeObject{1.5, TimeObjectType::Minutes}),
+              R"({"value":1.5,"type":2})");
+    const auto read = engine::JsonUtility::FromJson<TimeObject>(R"({"value":3,"type":3})");
+    EXPECT_EQ(read, (TimeObject{3, TimeObjectType::Hours}));
 }
 
 }  // namespace
