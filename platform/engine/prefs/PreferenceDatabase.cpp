@@ -126,7 +126,11 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
         return Failed(status);
     }
     if (check != "ok") {
+        constexpr std::size_t kShownLength = 160;  // the check may list every damaged page
         std::replace(check.begin(), check.end(), '\n', ' ');
+        if (check.size() > kShownLength) {
+            check = check.substr(0, kShownLength) + "...";
+        }
         return Failed(PreferenceFileState::Unreadable, "damaged: " + check);
     }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -99,9 +98,10 @@ std::optional<std::string> ReadResourceFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) {
         return std::nullopt;
     }
+    const auto size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
+    std::string text(error ? 0 : size, '\0');
+    if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         Debug::LogError(fmt::format("Resources: cannot read {}", file.string()));
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -83,7 +84,7 @@ TYPED_TEST(PreferenceStoreTest, ManyThreadsSetGetAndSaveAtOnce) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&prefs, t] {
             for (int i = 0; i < kKeys; ++i) {
-                const std::string key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                const std::string key = fmt::format("t{}-{}", t, i);
                 prefs.SetInt(key, i);
                 EXPECT_EQ(prefs.GetInt(key, -1), i);
                 if (i % 50 == 0) {
@@ -97,7 +98,7 @@ TYPED_TEST(PreferenceStoreTest, ManyThreadsSetGetAndSaveAtOnce) {
     }
     prefs.Save();
     for (int t = 0; t < kThreads; ++t) {
-        EXPECT_EQ(prefs.GetInt("t" + std::to_string(t) + "-" + std::to_string(kKeys - 1)), kKeys - 1);
+        EXPECT_EQ(prefs.GetInt(fmt::format("t{}-{}", t, kKeys - 1)), kKeys - 1);
     }
 }
 

@@ -38,8 +38,10 @@ public:
     }
 
     [[nodiscard]] static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string content(std::filesystem::file_size(file), '\0');
+        std::ifstream(file, std::ios::binary)
+            .read(content.data(), static_cast<std::streamsize>(content.size()));
+        return content;
     }
 
 private:
