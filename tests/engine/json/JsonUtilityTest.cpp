@@ -292,3 +292,26 @@ TEST(JsonUtilityTest, AfterDeserializeRunsForEveryReadRecordNestedToo) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Thing : engine::Object {};
+
+struct HoldsReference {
+    engine::Ref<Thing> target;
+    ENGINE_JSON_FIELDS(HoldsReference, target)
+};
+
+TEST(JsonUtilityTest, ObjectReferencesAreWrittenAsInstanceIdsAndReadAsNone) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(HoldsReference{}), R"({"target":{"instanceID":0}})");
+
+    Thing thing;
+    HoldsReference holder{&thing};
+    EXPECT_EQ(engine::JsonUtility::ToJson(holder),
+              R"({"target":{"instanceID":)" + std::to_string(thing.GetInstanceID()) + "}}");
+
+    engine::JsonUtility::FromJsonOverwrite(R"({"target":{"instanceID":0}})", holder);
+    EXPECT_FALSE(holder.target);
+}
+
+}  // namespace
