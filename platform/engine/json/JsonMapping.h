@@ -22,7 +22,8 @@
 // For a type that cannot be edited, ENGINE_JSON_FIELDS_OF(Type, ...) at namespace scope (in the
 // type's namespace or in engine) maps its public fields the same way.
 // A record with a member function OnAfterDeserialize() has it called after every read, so it can
-// rebuild what it derives from the stored fields.
+// rebuild what it derives from the stored fields. The first argument also names the type where an
+// authored file states its type (see Resources).
 #define ENGINE_JSON_FIELDS(Type, ...)                                \
     friend constexpr auto EngineJsonMapping(::engine::JsonTag<Type>) \
         ENGINE_JSON_DETAIL_MAPPING(Type, __VA_ARGS__)
