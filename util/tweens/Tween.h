@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/events/Delegate.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tessel_Framework {
+
+// One real number animated from a start value to an end value over a duration in seconds. Each advance
+// passes the elapsed fraction through the ease function and reports the eased value to the update
+// callback; the end reports the final value and then calls the finish callback. Callers map the value onto
+// whatever they animate. Main thread only.
+class Tween {
+public:
+    enum class State : std::int32_t { Running = 0, Paused = 1, Stopped = 2 };
+    enum class StopAction : std::int32_t {
+        CompleteInterpolationAndCallFinish = 0,
+        CallFinish = 1,
+        DoNothing = 2
+    };
+
+    using Callback = engine::Action<Tween&>;
+    // Maps the progress (0 to 1) to the eased fraction.
+    using Ease = std::function<float(float)>;
+
+    // What to animate, and the key it is registered under: the owner's instance id followed by the id, so
+    // that the same owner and id name the same tween.
+    struct Config {
+        Config(engine::Ref<engine::GameObject> owner, std::string id, float startValue, float endValue,
+               float duration, bool useUnscaledTime = false);
+        // No owner: the unique id is the registry key as given.
+        Config(std::string uniqueId, float startValue, float endValue, float duration,
+               bool useUnscaledTime = false);
+
+        engine::Ref<engine::GameObject> OwnerObject;
+        std::string Id;
+        std::string UniqueId;
+        float StartValue = 0.0f;
+        float EndValue = 0.0f;
+        // |EndValue - StartValue|, for callers; the tween itself does not use it.
+        float Length = 0.0f;
+        float Duration = 0.0f;
+        // Advance by real frame time, so a zero time scale does not freeze the tween.
+        bool UseUnscaledTime = false;
+    };
+
+    // Stores its arguments; nothing is called until the first advance.
+    Tween(Config config, Ease easeFunction, Callback updateCallback, Callback finishCallback);
+
+    // Adds `elapsedTime` to the time, clamped to the duration; reaching the duration completes the tween.
+    void Update(float elapsedTime);
+    // Recomputes progress and value from the time and reports them. A duration of 0 or less is complete at
+    // once: progress 1 and the end value.
+    void UpdateInterpolation();
+    // Final: a stopped tween ignores every later stop, so its callbacks run at most once.
+    void Stop(StopAction stopAction);
+    void Pause();
+    void Resume();
+
+    [[nodiscard]] const Config& CurrentConfig() const noexcept { return config_; }
+    [[nodiscard]] Config& CurrentConfig() noexcept { return config_; }
+    [[nodiscard]] State CurrentState() const noexcept { return state_; }
+    void SetCurrentState(State state) noexcept { state_ = state; }
+    [[nodiscard]] float Time() const noexcept { return time_; }
+    [[nodiscard]] float Progress() const noexcept { return progress_; }
+    [[nodiscard]] float DeltaProgress() const noexcept { return deltaProgress_; }
+    // 0 before the first advance, not the start value.
+    [[nodiscard]] float Value() const noexcept { return value_; }
+    [[nodiscard]] float DeltaValue() const noexcept { return deltaValue_; }
+    [[nodiscard]] const Callback& UpdateCallback() const noexcept { return updateCallback_; }
+    void SetUpdateCallback(Callback callback) { updateCallback_ = std::move(callback); }
+    [[nodiscard]] const Callback& FinishCallback() const noexcept { return finishCallback_; }
+    void SetFinishCallback(Callback callback) { finishCallback_ = std::move(callback); }
+    [[nodiscard]] const Ease& EaseFunction() const noexcept { return easeFunction_; }
+    void SetEaseFunction(Ease easeFunction) { easeFunction_ = std::move(easeFunction); }
+
+private:
+    // Through a copy: a callback may replace itself on this tween while it runs.
+    void Report(const Callback& callback);
+
+    Config config_;
+    State state_ = State::Running;
+    float time_ = 0.0f;
+    float progress_ = 0.0f;
+    float deltaProgress_ = 0.0f;
+    float value_ = 0.0f;
+    float deltaValue_ = 0.0f;
+    Callback updateCallback_;
+    Callback finishCallback_;
+    Ease easeFunction_;
+};
+
+}  // namespace Tessel_Framework
