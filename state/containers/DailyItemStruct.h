@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/json/JsonFields.h"
 #include "state/containers/InventoryType.h"
 
 // An amount of one inventory item, as a minigame's reward lists author it.
@@ -11,4 +12,6 @@ struct DailyItemStruct {
     std::int32_t amount = 0;
 
     friend bool operator==(const DailyItemStruct&, const DailyItemStruct&) = default;
+
+    ENGINE_JSON_FIELDS(DailyItemStruct, invType, itemId, amount)
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/json/JsonFields.h"
 #include "platform/engine/math/Vector2.h"
 #include "state/containers/DailyItemStruct.h"
 #include "state/containers/InventoryType.h"
@@ -26,4 +27,6 @@ struct RewardPoolChunk {
     RewardPoolChunk(std::int32_t id, Quillmoss::Inventory::eInventoryType type, RewardPoolChunkType chunk,
                     std::vector<DailyItemStruct> chunkRewards)
         : itemId(id), inventoryType(type), rewards(std::move(chunkRewards)), chunkType(chunk) {}
+
+    ENGINE_JSON_FIELDS(RewardPoolChunk, itemId, inventoryType, gameUsageRange, rewards, chunkType)
 };

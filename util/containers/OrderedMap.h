@@ -52,6 +52,14 @@ public:
 
     void Clear() noexcept { entries_.clear(); }
 
+    // Visits every entry in order with its key and a changeable value.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+        for (auto& [key, value] : entries_) {
+            visit(std::as_const(key), value);
+        }
+    }
+
     [[nodiscard]] const_iterator begin() const noexcept { return entries_.begin(); }
     [[nodiscard]] const_iterator end() const noexcept { return entries_.end(); }
     [[nodiscard]] const std::vector<Entry>& Entries() const noexcept { return entries_; }

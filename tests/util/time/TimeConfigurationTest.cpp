@@ -1,0 +1,112 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/json/JsonUtility.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/resources/Resources.h"
+#include "util/time/NTimeManager.h"
+#include "util/time/TimeConfiguration.h"
+
+namespace {
+
+using Quillmoss::TimeManager::eDayPeriods;
+using Quillmoss::TimeManager::NTimeManager;
+using Quillmoss::TimeManager::TimeConfiguration;
+using Quillmoss::TimeManager::TimeManagementUI;
+
+class TimeConfigurationTest : public testing::Test {
+protected:
+    void Arrange(std::initializer_list<std::pair<eDayPeriods, int>> periods) {
+        for (const auto& [period, blocks] : periods) {
+            config.colorByPeriod.Add(
+                period, TimeManagementUI{engine::Color::red, engine::Color::blue, blocks, eDayPeriods::none});
+        }
+    }
+
+    TimeConfiguration config;
+};
+
+TEST_F(TimeConfigurationTest, ANewConfigurationHasAnHourlyDayOfTwentyFourBlocks) {
+    EXPECT_EQ(config.blockDuration(), 3600);
+    EXPECT_EQ(config.dayLenght(), 24);
+    EXPECT_EQ(config.DayPeriodNames(), (std::vector<std::string>{"Day", "Night"}));
+    EXPECT_EQ(TimeConfiguration::AssetDef(), "Assets/Resources/TimeConfig/TimeConfig.asset");
+}
+
+TEST_F(TimeConfigurationTest, PeriodsOwnConsecutiveBlocksInTheirOrder) {
+    Arrange({{eDayPeriods::Night, 6}, {eDayPeriods::Sunrrise, 0}, {eDayPeriods::Day, 12}});
+    struct Case {
+        int block;
+        eDayPeriods period;
+    };
+    for (const Case& c :
+         {Case{-1, eDayPeriods::none}, Case{0, eDayPeriods::Night}, Case{5, eDayPeriods::Night},
+          Case{6, eDayPeriods::Day}, Case{17, eDayPeriods::Day}, Case{18, eDayPeriods::none},
+          Case{24, eDayPeriods::none}, Case{25, eDayPeriods::none}}) {
+        EXPECT_EQ(config.GetPeriobByBlockIndex(c.block), c.period) << "block " << c.block;
+    }
+    EXPECT_EQ(config.GetBlocksPerPeriod(eDayPeriods::Day), 12);
+    EXPECT_EQ(config.GetBlocksPerPeriod(eDayPeriods::Sunrrise), 0);
+    EXPECT_EQ(config.GetBlocksPerPeriod(eDayPeriods::none), 0);
+}
+
+TEST_F(TimeConfigurationTest, TheArrangedDayIsFilledWithPlainBlocks) {
+    Arrange({{eDayPeriods::Day, 10}, {eDayPeriods::Night, 10}});
+    const std::vector<TimeManagementUI> day = config.GetArrangedTimeDay();
+    ASSERT_EQ(day.size(), 24u);
+    EXPECT_EQ(day[0].ownerPeriod, eDayPeriods::Day);
+    EXPECT_EQ(day[10].ownerPeriod, eDayPeriods::Night);
+    EXPECT_EQ(day[19].periodColor, engine::Color::red);
+    for (std::size_t block = 20; block < 24; ++block) {
+        EXPECT_EQ(day[block],
+                  (TimeManagementUI{engine::Color::white, engine::Color::grey, 1, eDayPeriods::none}));
+    }
+    EXPECT_EQ(config.colorByPeriod.Find(eDayPeriods::Night)->ownerPeriod, eDayPeriods::Night);
+}
+
+TEST_F(TimeConfigurationTest, PeriodsLongerThanTheDayGetNoFiller) {
+    Arrange({{eDayPeriods::Day, 20}, {eDayPeriods::Night, 10}});
+    EXPECT_EQ(config.GetArrangedTimeDay().size(), 30u);
+}
+
+TEST_F(TimeConfigurationTest, TheCurrentPeriodCountsBlocksFrom2000) {
+    using sys::DateTime;
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2000, 1, 1, 5, 30, 0)), 5);
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2000, 1, 2, 0, 0, 0)), 0);
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2026, 12, 18, 13, 5, 0)), 13);
+    // Before 2000 the index is 0 or negative: the remainder keeps the sign of the count.
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(1999, 12, 31, 23, 30, 0)), 0);
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(1999, 12, 31, 22, 0, 0)), -2);
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(1999, 12, 30, 1, 0, 0)), -23);
+
+    config.hourDurationInMinutes = 30;
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2000, 1, 1, 5, 30, 0)), 11);
+    config.dayDuration = 0;
+    EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2000, 1, 2, 0, 0, 0)), 48);
+}
+
+TEST_F(TimeConfigurationTest, ADictionaryWithUnequalListsIsLeftEmpty) {
+    engine::LogCapture log;
+    engine::JsonUtility::FromJsonOverwrite(
+        R"({"dayDuration":12,"colorByPeriod":{"keys":[2,3],"values":[{"blocksOnDay":4}]}})", config);
+    EXPECT_EQ(config.dayDuration, 12);
+    EXPECT_TRUE(config.colorByPeriod.Empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "2 keys but 1 values"));
+}
+
+TEST(AuthoredTimeConfigurationTest, TheClockLoadsTheAuthoredDay) {
+    const engine::Ref<TimeConfiguration> config = NTimeManager::Config();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->dayDuration, 24);
+    EXPECT_EQ(config->GetArrangedTimeDay().size(), 24u);
+    EXPECT_EQ(config->GetPeriobByBlockIndex(0), eDayPeriods::Night);
+    EXPECT_EQ(config->GetPeriobByBlockIndex(7), eDayPeriods::Sunrrise);
+    EXPECT_EQ(config->GetPeriobByBlockIndex(23), eDayPeriods::Day);
+
+    // Loaded again once the cached asset is gone.
+    engine::Resources::UnloadAll();
+    EXPECT_TRUE(NTimeManager::Config());
+}
+
+}  // namespace
