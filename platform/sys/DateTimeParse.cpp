@@ -38,9 +38,9 @@ std::optional<std::vector<Token>> Tokenize(std::string_view text) {
             } else {
                 token.value = -1;  // too long to be a field; fine as a fraction
             }
-        } else if (IsLetter(text[i])) {
+        } else if (detail::IsAsciiLetter(text[i])) {
             token.kind = Token::Kind::Word;
-            while (i < text.size() && IsLetter(text[i])) {
+            while (i < text.size() && detail::IsAsciiLetter(text[i])) {
                 ++i;
             }
         } else if (detail::IsBlank(text[i])) {

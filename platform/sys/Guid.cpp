@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::size_t GroupEnds[] = {4, 6, 8, 10};  // bytes after which the dashed form breaks
 
-int HexValue(char c) noexcept {
-    if (detail::IsDigit(c)) {
-        return c - '0';
-    }
-    const char lower = detail::ToLowerAscii(c);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
 std::optional<std::array<std::uint8_t, 16>> ReadHex(std::string_view text, bool dashed) {
     std::array<std::uint8_t, 16> bytes{};
     std::size_t position = 0;
@@ -32,8 +24,8 @@ std::optional<std::array<std::uint8_t, 16>> ReadHex(std::string_view text, bool 
         if (position + 2 > text.size()) {
             return std::nullopt;
         }
-        const int high = HexValue(text[position]);
-        const int low = HexValue(text[position + 1]);
+        const int high = detail::HexDigitValue(text[position]);
+        const int low = detail::HexDigitValue(text[position + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
@@ -87,7 +79,6 @@ Guid Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString(std::string_view format) const {
-    constexpr std::string_view Digits = "0123456789abcdef";
     const bool dashed = format != "N" && format != "n";
     std::string out;
     out.reserve(38);
@@ -100,8 +91,7 @@ std::string Guid::ToString(std::string_view format) const {
         if (dashed && std::find(std::begin(GroupEnds), std::end(GroupEnds), i) != std::end(GroupEnds)) {
             out.push_back('-');
         }
-        out.push_back(Digits[bytes_[i] >> 4]);
-        out.push_back(Digits[bytes_[i] & 0xF]);
+        detail::AppendHexByte(out, bytes_[i]);
     }
     if (format == "B" || format == "b") {
         out.push_back('}');

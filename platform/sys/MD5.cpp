@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
+#include "platform/sys/detail/Text.h"
+
 namespace sys {
 
 std::array<std::uint8_t, 16> MD5::ComputeHash(std::span<const std::uint8_t> bytes) {
@@ -19,12 +21,10 @@ std::array<std::uint8_t, 16> MD5::ComputeHash(std::span<const std::uint8_t> byte
 }
 
 std::string MD5::HashHex(std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view Digits = "0123456789abcdef";
     std::string out;
     out.reserve(32);
     for (const std::uint8_t byte : ComputeHash(bytes)) {
-        out.push_back(Digits[byte >> 4]);
-        out.push_back(Digits[byte & 0xF]);
+        detail::AppendHexByte(out, byte);
     }
     return out;
 }

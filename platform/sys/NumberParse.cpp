@@ -183,13 +183,8 @@ std::optional<std::uint64_t> ParseHex(std::string_view text, NumberStyles styles
     }
     std::uint64_t value = 0;
     for (const char c : text) {
-        const char lower = detail::ToLowerAscii(c);
-        int digit = 0;
-        if (detail::IsDigit(c)) {
-            digit = c - '0';
-        } else if (lower >= 'a' && lower <= 'f') {
-            digit = lower - 'a' + 10;
-        } else {
+        const int digit = detail::HexDigitValue(c);
+        if (digit < 0) {
             return std::nullopt;
         }
         value = value << 4 | static_cast<std::uint64_t>(digit);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Guid.h"
+#include "tests/sys/Printers.h"
 
 namespace sys {
 namespace {

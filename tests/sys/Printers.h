@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/sys/DateTime.h"
+#include "platform/sys/Guid.h"
 #include "platform/sys/TimeSpan.h"
 
 // Readable values in failure messages.

@@ -64,6 +64,22 @@ inline void AppendDecimal(std::string& out, std::uint64_t value, int minDigits =
     }
 }
 
+// The value of a hexadecimal digit in either case, -1 for any other character.
+constexpr int HexDigitValue(char c) noexcept {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    const char lower = ToLowerAscii(c);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// Appends a byte as two lower-case hexadecimal digits.
+inline void AppendHexByte(std::string& out, std::uint8_t byte) {
+    constexpr std::string_view Digits = "0123456789abcdef";
+    out.push_back(Digits[byte >> 4]);
+    out.push_back(Digits[byte & 0xF]);
+}
+
 // Number of code points in UTF-8 text (continuation bytes are not counted).
 constexpr std::size_t CodePointCount(std::string_view text) noexcept {
     std::size_t count = 0;
