@@ -15,10 +15,6 @@ struct Token {
     int value = 0;  // of a number
 };
 
-bool IsLetter(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 std::optional<std::vector<Token>> Tokenize(std::string_view text) {
     constexpr std::string_view Marks = "-/.:,+";
     std::vector<Token> tokens;

@@ -4,10 +4,6 @@
 namespace sys::detail {
 namespace {
 
-bool IsAsciiLetter(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Digit i of the number, '0' past its last significant digit.
 char DigitAt(const NumberBuffer& number, int i) noexcept {
     return i >= 0 && i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)]

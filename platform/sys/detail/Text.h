@@ -12,6 +12,10 @@ constexpr bool IsDigit(char c) noexcept {
     return c >= '0' && c <= '9';
 }
 
+constexpr bool IsAsciiLetter(char c) noexcept {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // The blanks the number and date parsers skip: tab, line feed, vertical tab, form feed,
 // carriage return and space.
 constexpr bool IsBlank(char c) noexcept {
