@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/events/Event.h"
+
+namespace engine {
+
+// The running application, for game code. The driver (the app's main loop or the test harness)
+// reports pause and focus through the Engine; game code reads them here and may ask to quit.
+// With no engine running it reads as a focused, unpaused application with empty texts.
+class Application {
+public:
+    Application() = delete;
+
+    [[nodiscard]] static bool IsPaused();
+    [[nodiscard]] static bool IsFocused();
+    [[nodiscard]] static bool IsPlaying();
+    [[nodiscard]] static bool IsEditor() { return false; }
+    [[nodiscard]] static const std::string& PersistentDataPath();
+    [[nodiscard]] static const std::string& Version();
+    [[nodiscard]] static const std::string& Identifier();
+    // "Linux" on the desktop.
+    [[nodiscard]] static const std::string& PlatformName();
+
+    // Delivers OnApplicationQuit (once) and asks the driver to end the run after this frame.
+    static void Quit();
+    [[nodiscard]] static bool IsQuitting();
+
+    // Raised after the components have had their call.
+    [[nodiscard]] static Event<bool>& PauseChanged();
+    [[nodiscard]] static Event<bool>& FocusChanged();
+    [[nodiscard]] static Event<>& Quitting();
+};
+
+}  // namespace engine

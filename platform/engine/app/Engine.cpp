@@ -1,0 +1,129 @@
+#include "platform/engine/app/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+// The first engine's address: constructing a second one must fail before anything is built.
+Engine* Claim(Engine*& current, Engine* candidate) {
+    if (current != nullptr) {
+        throw std::logic_error("An engine is already running; only one may exist at a time");
+    }
+    return current = candidate;
+}
+
+class FrameFlag {
+public:
+    explicit FrameFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FrameFlag() { flag_ = false; }
+    FrameFlag(const FrameFlag&) = delete;
+    FrameFlag& operator=(const FrameFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options)
+    : options_((Claim(current_, this), std::move(options))),
+      clock_(options_.fixedDeltaTime, options_.maximumDeltaTime),
+      routines_(clock_),
+      application_(
+          {options_.persistentDataPath, options_.version, options_.identifier, options_.platformName},
+          frameCalls_),
+      scenes_(clock_) {
+    try {
+        if (options_.preferences) {
+            PlayerPrefs::UseStore(options_.preferences);
+        }
+        if (!options_.contentRoot.empty()) {
+            Resources::SetRoot(options_.contentRoot);
+        }
+    } catch (...) {
+        current_ = nullptr;
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    scenes_.DestroyAll();
+    SavePreferences();
+    if (options_.preferences) {
+        PlayerPrefs::UseStore(nullptr);
+    }
+    // Loaded resources are objects of this run; the next engine reads its content afresh.
+    Resources::UnloadAll();
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current_ == nullptr) {
+        throw std::logic_error("No engine is running");
+    }
+    return *current_;
+}
+
+bool Engine::Step(double deltaSeconds) {
+    if (application_.IsPaused() || inFrame_) {
+        return false;
+    }
+    const FrameFlag frame(inFrame_);
+    clock_.BeginFrame(deltaSeconds);
+    input_.Latch();
+    scenes_.RunPendingOperations();
+    frameCalls_.RunPendingStarts();
+    while (clock_.BeginFixedStep()) {
+        frameCalls_.RunFixedUpdate();
+        routines_.ResumeAfterFixedStep();
+        clock_.EndFixedStep();
+    }
+    frameCalls_.RunUpdate();
+    routines_.ResumeAfterUpdate();
+    frameCalls_.RunLateUpdate();
+    renderHooks_.Run();
+    routines_.ResumeAtEndOfFrame();
+    Lifecycle::DestroyQueued();
+    return true;
+}
+
+void Engine::SetPaused(bool paused) {
+    const bool changes = application_.IsPaused() != paused;
+    application_.SetPaused(paused);
+    if (changes && paused) {
+        SavePreferences();
+    }
+}
+
+void Engine::SetFocused(bool focused) {
+    application_.SetFocused(focused);
+}
+
+void Engine::Quit() {
+    if (application_.IsQuitting()) {
+        return;
+    }
+    application_.Quit();
+    SavePreferences();
+}
+
+void Engine::SavePreferences() {
+    if (!options_.preferences) {
+        return;
+    }
+    try {
+        options_.preferences->Save();
+    } catch (const std::exception& exception) {
+        Debug::LogError(std::string("The preference store could not be saved: ") + exception.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class PreferenceStore;
+
+// How an engine starts. The app fills it from its command line; the test harness with a memory store
+// and a temporary data folder.
+struct EngineOptions {
+    // Installed for PlayerPrefs while the engine runs, and saved at pause and quit. Null leaves
+    // PlayerPrefs as it is.
+    std::shared_ptr<PreferenceStore> preferences;
+    // The root of Resources; empty leaves it as it is.
+    std::filesystem::path contentRoot;
+    // The app's data folder (the app's --data-dir), as Application reports it.
+    std::string persistentDataPath;
+    std::string version = "0.1.0";
+    std::string identifier = "com.railwick.game";
+    std::string platformName = "Linux";
+    double fixedDeltaTime = 0.02;
+    double maximumDeltaTime = 1.0 / 3.0;
+};
+
+}  // namespace engine
