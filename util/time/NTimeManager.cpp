@@ -58,6 +58,9 @@ void NTimeManager::DrainQueue() {
 }
 
 void NTimeManager::ScheduleNewTask(engine::Action<> action, sys::DateTime dateOfExecution) {
+    if (!action) {
+        return;
+    }
     const sys::TimeSpan wait = dateOfExecution - CurrentTime();
     const std::int64_t waitSeconds = wait.Ticks() / sys::TimeSpan::TicksPerSecond;
     if (waitSeconds <= 0) {
