@@ -3,10 +3,17 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/engine/core/Object.h"
 
 namespace engine {
+
+// Raised when code reaches through a handle whose object has been destroyed.
+class MissingReferenceError : public std::logic_error {
+public:
+    MissingReferenceError() : std::logic_error("The object of this reference has been destroyed") {}
+};
 
 // A weak handle on an engine object: it reads as null once the object is destroyed.
 // Main thread only, like the objects it refers to.
@@ -24,8 +31,10 @@ public:
         : Ref(other.Get()) {}
 
     [[nodiscard]] T* Get() const noexcept { return lifetime_.expired() ? nullptr : object_; }
-    T* operator->() const noexcept { return Get(); }
-    T& operator*() const noexcept { return *Get(); }
+    // Reaching through a handle whose object is gone is a programming error, as in the engine this
+    // stands in for; it throws rather than dereferencing null.
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
     explicit operator bool() const noexcept { return Get() != nullptr; }
 
     void Reset() noexcept { *this = Ref{}; }
@@ -34,6 +43,14 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.Get() == nullptr; }
 
 private:
+    T& Checked() const {
+        T* object = Get();
+        if (object == nullptr) {
+            throw MissingReferenceError();
+        }
+        return *object;
+    }
+
     T* object_ = nullptr;
     std::weak_ptr<const void> lifetime_;
 };
