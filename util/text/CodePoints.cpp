@@ -147,6 +147,13 @@ bool IsDigit(char32_t codePoint) {
     return codePoint >= U'0' && codePoint <= U'9';
 }
 
+bool IsWhiteSpace(char32_t codePoint) {
+    if (UsesUnicodeClasses(codePoint)) {
+        return iswspace_l(static_cast<wint_t>(codePoint), Classes().Handle()) != 0;
+    }
+    return codePoint == U' ' || (codePoint >= U'\t' && codePoint <= U'\r');
+}
+
 char32_t ToUpper(char32_t codePoint) {
     if (UsesUnicodeClasses(codePoint)) {
         return static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), Classes().Handle()));
