@@ -1,7 +1,5 @@
 // The per-frame cost of the kit's frame timers and tweens against plain loops doing the same arithmetic.
-// Each benchmark times its baseline in the same iteration and reports both, with their ratio, as counters.
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/CompareWithBaseline.h"
 #include "util/easing/Easings.h"
 #include "util/timers/Timer.h"
 #include "util/timers/TimerRegistry.h"
@@ -19,30 +18,6 @@ namespace {
 
 constexpr std::size_t kLiveCount = 1000;
 constexpr float kFrame = 1.0f / 60.0f;
-
-using Clock = std::chrono::steady_clock;
-
-// Runs `measured` and `baseline` once per iteration, the measured one as the iteration's time.
-template <class Measured, class Baseline>
-void CompareFrames(benchmark::State& state, Measured&& measured, Baseline&& baseline) {
-    double measuredSeconds = 0.0;
-    double baselineSeconds = 0.0;
-    for (auto _ : state) {
-        const auto baselineStart = Clock::now();
-        baseline();
-        const auto measuredStart = Clock::now();
-        measured();
-        const auto measuredEnd = Clock::now();
-        const double elapsed = std::chrono::duration<double>(measuredEnd - measuredStart).count();
-        baselineSeconds += std::chrono::duration<double>(measuredStart - baselineStart).count();
-        measuredSeconds += elapsed;
-        state.SetIterationTime(elapsed);
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["baseline_ns_per_frame"] = baselineSeconds / frames * 1e9;
-    state.counters["kit_ns_per_frame"] = measuredSeconds / frames * 1e9;
-    state.counters["ratio_to_plain_loop"] = baselineSeconds > 0.0 ? measuredSeconds / baselineSeconds : 0.0;
-}
 
 struct CallCounter {
     long calls = 0;
@@ -68,7 +43,7 @@ void BM_FrameTimers(benchmark::State& state) {
     std::vector<PlainTimer> plain(kLiveCount);
     std::vector<CallCounter> plainCounters(kLiveCount);
 
-    CompareFrames(
+    bench::CompareWithBaseline(
         state, [&] { registry.Step(kFrame); },
         [&] {
             for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -116,7 +91,7 @@ void BM_RunningTweens(benchmark::State& state) {
     std::vector<PlainTween> plain(kLiveCount);
     double plainSum = 0.0;
 
-    CompareFrames(
+    bench::CompareWithBaseline(
         state, [&] { registry.Pass(kFrame, kFrame); },
         [&] {
             for (PlainTween& tween : plain) {
