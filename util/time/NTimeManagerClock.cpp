@@ -30,22 +30,38 @@ sys::DateTime AddClamped(sys::DateTime date, sys::TimeSpan span) {
     return sys::DateTime(ticks, sys::DateTimeKind::Local);
 }
 
-// A key that holds no date is reported once per text, not on every read of the clock.
+// A key that holds no date is reported once while it holds that text, not on every read of the clock.
 class BadKeyReporter {
 public:
     void Report(std::string_view key, const std::string& text) {
         std::lock_guard lock(mutex_);
-        std::string& last = key == NTimeManager::SnapShotDateTimeKey ? lastDateTime_ : lastRealTime_;
+        std::string& last = LastReported(key);
         if (last == text) {
             return;
         }
         last = text;
+        anyReported_ = true;
         engine::Debug::LogWarning("NTimeManager: the preference \"" + std::string(key) + "\" holds \"" +
                                   text + "\", which is no date; no snapshot is in force.");
     }
 
+    // The key reads well again (or is gone): a bad text written later is reported anew.
+    void Forget(std::string_view key) {
+        if (!anyReported_.load(std::memory_order_relaxed)) {
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        LastReported(key).clear();
+        anyReported_ = !lastDateTime_.empty() || !lastRealTime_.empty();
+    }
+
 private:
+    std::string& LastReported(std::string_view key) {
+        return key == NTimeManager::SnapShotDateTimeKey ? lastDateTime_ : lastRealTime_;
+    }
+
     std::mutex mutex_;
+    std::atomic<bool> anyReported_{false};
     std::string lastDateTime_;
     std::string lastRealTime_;
 };
@@ -64,6 +80,7 @@ struct KeyRead {
 
 KeyRead ReadDateKey(std::string_view key) {
     if (!engine::PlayerPrefs::HasKey(key)) {
+        Reporter().Forget(key);
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(key, "");
@@ -72,6 +89,7 @@ KeyRead ReadDateKey(std::string_view key) {
         Reporter().Report(key, text);
         return {KeyState::Bad, {}};
     }
+    Reporter().Forget(key);
     return {KeyState::Present, sys::DateTime::SpecifyKind(*date, sys::DateTimeKind::Local)};
 }
 

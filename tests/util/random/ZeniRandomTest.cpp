@@ -169,7 +169,7 @@ TEST_F(ZeniRandomTest, CheckingEveryStepRenewsInsideADrawAndRestartsFromTheNewSe
 }
 
 TEST_F(ZeniRandomTest, TheRegistryHoldsOneBlockPerKey) {
-    EXPECT_EQ(ZeniRandom::GetBlock("registered"), nullptr);
+    EXPECT_EQ(ZeniRandom::GetBlock("never registered"), nullptr);
     std::shared_ptr<Block> first = Make("registered", TimeSpan(1, 0, 0));
     std::shared_ptr<Block> second = Make("registered", TimeSpan(1, 0, 0));
     ZeniRandom::SetBlock(first);

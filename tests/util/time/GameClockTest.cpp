@@ -92,6 +92,7 @@ TEST_F(GameClockTest, WithoutARestoreTimeTheSnapshotStandsStill) {
 
 TEST_F(GameClockTest, AKeyThatHoldsNoDateMeansNoSnapshotWithOneWarning) {
     engine::LogCapture log;
+    EXPECT_EQ(NTimeManager::CurrentTime(), clock->LocalNow());
     PlayerPrefs::SetString(NTimeManager::SnapShotDateTimeKey, "not a date");
     EXPECT_EQ(NTimeManager::CurrentTime(), clock->LocalNow());
     EXPECT_EQ(NTimeManager::Today(), Local(2026, 12, 18));
@@ -103,6 +104,13 @@ TEST_F(GameClockTest, AKeyThatHoldsNoDateMeansNoSnapshotWithOneWarning) {
     PlayerPrefs::SetString(NTimeManager::SnapShotRealTimeKey, "13:99");
     EXPECT_EQ(NTimeManager::CurrentTime(), clock->LocalNow());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "13:99"));
+
+    // Once the key reads well again, the same bad text is reported anew.
+    PlayerPrefs::DeleteKey(NTimeManager::SnapShotDateTimeKey);
+    (void)NTimeManager::CurrentTime();
+    PlayerPrefs::SetString(NTimeManager::SnapShotDateTimeKey, "not a date");
+    (void)NTimeManager::CurrentTime();
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3);
 }
 
 TEST_F(GameClockTest, TheSmallestDateInTheKeyIsNoSnapshot) {
