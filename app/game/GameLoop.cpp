@@ -1,0 +1,91 @@
+#include "app/game/GameLoop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "content/prefabs/scenes/Scenes.h"
+#include "platform/engine/app/Engine.h"
+#include "platform/engine/log/Debug.h"
+#include "platform/engine/prefs/SqlitePreferenceStore.h"
+#include "platform/engine/scene/SceneManager.h"
+
+#ifndef RAILWICK_CONTENT_DIR_DEFAULT
+#define RAILWICK_CONTENT_DIR_DEFAULT "content/resources"
+#endif
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Set from the signal handler, read by the loop: the one thing a handler may safely touch.
+std::atomic<bool> terminationRequested{false};
+
+extern "C" void RequestTermination(int /*signal*/) {
+    terminationRequested.store(true);
+}
+
+std::filesystem::path ContentRoot() {
+    if (const char* fromEnvironment = std::getenv("RAILWICK_CONTENT_DIR");
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+    return RAILWICK_CONTENT_DIR_DEFAULT;
+}
+
+bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) {
+    return (options.frames && frames >= *options.frames) || (options.seconds && seconds >= *options.seconds);
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        engine::Debug::LogError("Cannot create the data folder " + options.dataDir.string() + ": " +
+                                error.message());
+        return 1;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
+    engineOptions.contentRoot = ContentRoot();
+    engineOptions.persistentDataPath = options.dataDir.string();
+    engine::Engine engine(std::move(engineOptions));
+    content::RegisterScenes(engine.GetSceneRegistry());
+    engine::SceneManager::LoadScene(content::kStartScene);
+
+    std::signal(SIGINT, RequestTermination);
+    std::signal(SIGTERM, RequestTermination);
+
+    if (!options.headless) {
+        engine::Debug::Log("The desktop window is not built yet: running headless in real time.");
+    }
+    long frames = 0;
+    double seconds = 0.0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!RunLimitReached(options, frames, seconds) && !terminationRequested.load() &&
+           !engine.QuitRequested()) {
+        engine.Step(kFrameSeconds);
+        ++frames;
+        seconds += kFrameSeconds;
+        if (!options.headless) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kFrameSeconds));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    if (!engine.QuitRequested()) {
+        engine.Quit();
+    }
+    engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "content/prefabs/scenes/Scenes.h"
+
+#include <string>
+
+#include "content/prefabs/scenes/MainScene.h"
+#include "platform/engine/scene/SceneRegistry.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneRegistry& registry) {
+    registry.Register(std::string(kStartScene), 0, BuildMainScene);
+}
+
+}  // namespace content
