@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/GameObject.h"
@@ -91,7 +92,13 @@ void RoutineScheduler::ResumeAfterFixedStep() {
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
-    frameWaits_.Serve([this](const FrameWait& wait) {
+    // Most waits are for time that has not come; while no routine has ended they are known to be
+    // current and are kept without looking their routine up.
+    const bool lookAtEvery = std::exchange(waitsMayBeStale_, false);
+    frameWaits_.Serve([this, lookAtEvery](const FrameWait& wait) {
+        if (!lookAtEvery && ClearlyNotDue(wait)) {
+            return false;
+        }
         RoutineState* state = Find(wait.routine);
         if (state == nullptr) {
             return true;
@@ -188,6 +195,19 @@ void RoutineScheduler::AddFrameWait(RoutineState& routine, FrameWaitKind kind, d
     frameWaits_.Add({NewTicket(routine), kind, clock_.FrameCount(), due, condition});
 }
 
+bool RoutineScheduler::ClearlyNotDue(const FrameWait& wait) const noexcept {
+    switch (wait.kind) {
+        case FrameWaitKind::ScaledTime:
+            return clock_.FrameTime() + kWaitTolerance < wait.due;
+        case FrameWaitKind::RealTime:
+            return clock_.UnscaledTime() + kWaitTolerance < wait.due;
+        case FrameWaitKind::NextFrame:
+        case FrameWaitKind::Condition:
+            return wait.beganInFrame >= clock_.FrameCount();
+    }
+    return false;
+}
+
 RoutineScheduler::Verdict RoutineScheduler::Judge(const FrameWait& wait, const RoutineState& routine) const {
     if (wait.beganInFrame >= clock_.FrameCount()) {
         return Verdict::KeepWaiting;
@@ -264,6 +284,7 @@ void RoutineScheduler::Finish(RoutineState& routine) {
     routine.owner = nullptr;
     routine.ownerLifetime.reset();
     routine.stopRequested = false;
+    waitsMayBeStale_ = true;
     ready_.insert(ready_.end(), routine.waiters.begin(), routine.waiters.end());
     routine.waiters.clear();
     freeSlots_.push_back(routine.slot);

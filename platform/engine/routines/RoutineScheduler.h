@@ -65,6 +65,7 @@ private:
     RoutineTicket NewTicket(RoutineState& routine);
     void AddFrameWait(RoutineState& routine, FrameWaitKind kind, double due,
                       const std::function<bool()>* condition);
+    [[nodiscard]] bool ClearlyNotDue(const FrameWait& wait) const noexcept;
     Verdict Judge(const FrameWait& wait, const RoutineState& routine) const;
     bool ServeStepWait(const RoutineTicket& wait);
     void Resume(RoutineState& routine);
@@ -80,6 +81,8 @@ private:
     WaitQueue<FrameWait> frameWaits_;
     WaitQueue<RoutineTicket> fixedStepWaits_;
     WaitQueue<RoutineTicket> endOfFrameWaits_;
+    // Set when a routine ends: its wait may be left in a queue, so the next service looks at every wait.
+    bool waitsMayBeStale_ = false;
     // Routines whose awaited routine ended; resumed at the next resume point.
     std::vector<RoutineTicket> ready_;
     std::vector<RoutineTicket> readyBatch_;

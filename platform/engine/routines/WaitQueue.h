@@ -22,9 +22,13 @@ public:
         std::size_t kept = 0;
         const std::size_t count = waiting_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const Wait wait = waiting_[i];
+            // Serving only ever adds to incoming_, so the reference stays valid.
+            const Wait& wait = waiting_[i];
             if (!serve(wait)) {
-                waiting_[kept++] = wait;
+                if (kept != i) {
+                    waiting_[kept] = wait;
+                }
+                ++kept;
             }
         }
         waiting_.resize(kept);
