@@ -26,7 +26,9 @@ struct RoutineState;
 // The behaviour that started it owns it: the routine ends when the behaviour's object is deactivated
 // or destroyed (not when the behaviour is merely disabled), or by StopRoutine and StopAllRoutines,
 // and its frame is freed then. A routine is therefore never resumed after its owner died, and member
-// routines may use `this` freely. Pass arguments by value: a routine outlives the call that made it.
+// routines of the owning behaviour may use `this` freely. Pass arguments by value: a routine outlives
+// the call that made it. Write routines as functions or member functions, not as capturing lambdas:
+// a lambda's captures live in the lambda object, which is gone long before the routine ends.
 // An exception that leaves a routine ends it (and the routines that await it) with a logged error.
 class [[nodiscard]] Routine {
 public:

@@ -105,6 +105,23 @@ TEST(Lifecycle, InstantiateBuildsTheWholeTreeBeforeAwakeAndEnablesItInCreationOr
     EXPECT_TRUE(panel->sawChildInAwake);
 }
 
+TEST(Lifecycle, APrefabInstantiatedByASceneBuilderAwakesWithTheRestOfTheScene) {
+    Journal journal;
+    EngineHarness harness;
+    Prefabs::Register("Props/Lamp",
+                      [&journal](GameObject& root) { root.AddComponent<StartRecorder>(journal, "Lamp"); });
+    SceneManager::RegisterScene("Street", 2, [&journal](Scene) {
+        Instantiate("Props/Lamp");
+        journal.Add("built lamp");
+        GameObject::Create("Bench").AddComponent<StartRecorder>(journal, "Bench");
+    });
+
+    SceneManager::LoadScene(2);
+
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("built lamp", "Lamp.Awake", "Lamp.OnEnable", "Bench.Awake", "Bench.OnEnable"));
+}
+
 TEST(Lifecycle, InstantiateOfAnUnknownPrefabIsAnErrorAndNull) {
     EngineHarness harness;
     LogCapture log;
