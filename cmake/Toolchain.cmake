@@ -11,6 +11,12 @@ target_compile_options(railwick_warnings INTERFACE
   -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
   -Wnull-dereference -Wimplicit-fallthrough)
 
+# GCC 12's optimiser reports impossible overlaps inside std::string's own copies (GCC bug 105329);
+# the warning says nothing about our code there, so it is off for that compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(railwick_warnings INTERFACE -Wno-restrict)
+endif()
+
 if(RAILWICK_SANITIZE_THREAD)
   add_compile_options(-fsanitize=thread -g -O1)
   add_link_options(-fsanitize=thread)
