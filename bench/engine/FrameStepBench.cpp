@@ -42,10 +42,12 @@ public:
     virtual void Update() = 0;
 };
 
-class PlainCounter final : public PlainUpdatable {
+class PlainCounter : public PlainUpdatable {
 public:
     long ticks = 0;
-    void Update() override { ++ticks; }
+    // Kept out of line: the compiler would otherwise guess the one override, inline it and measure
+    // no call at all, where the engine makes a real one.
+    [[gnu::noinline]] void Update() override { ++ticks; }
 };
 
 void BM_FrameStep(benchmark::State& state) {
@@ -69,7 +71,10 @@ void BM_FrameStep(benchmark::State& state) {
         state, [&] { engine.Step(kFrame); },
         [&] {
             for (const auto& updatable : plain) {
-                updatable->Update();
+                // Hidden from the optimiser, so the call stays a real virtual call as the engine's is.
+                PlainUpdatable* target = updatable.get();
+                benchmark::DoNotOptimize(target);
+                target->Update();
             }
             benchmark::ClobberMemory();
         });
