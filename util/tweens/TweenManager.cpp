@@ -72,6 +72,12 @@ std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Easings::All e
     return Create(std::move(config), std::move(ease), std::move(updateCallback), std::move(finishCallback));
 }
 
+std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, engine::AnimationCurve animationCurve,
+                                            Tween::Callback updateCallback, Tween::Callback finishCallback) {
+    auto ease = [curve = std::move(animationCurve)](float progress) { return curve.Evaluate(progress); };
+    return Create(std::move(config), std::move(ease), std::move(updateCallback), std::move(finishCallback));
+}
+
 std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Tween::Ease easeFunction,
                                             Tween::Callback updateCallback, Tween::Callback finishCallback) {
     EnsureManagerObject();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/animation/AnimationCurve.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "util/easing/Easings.h"
@@ -26,6 +27,10 @@ public:
 
     // The ease of a member of Easings::All; a value that is no member logs an error and eases linearly.
     static std::shared_ptr<Tween> Create(Tween::Config config, Easings::All easeType,
+                                         Tween::Callback updateCallback, Tween::Callback finishCallback);
+    // Eases along an authored curve read at the progress. The tween keeps its own copy, so later edits of
+    // the caller's curve do not reach it.
+    static std::shared_ptr<Tween> Create(Tween::Config config, engine::AnimationCurve animationCurve,
                                          Tween::Callback updateCallback, Tween::Callback finishCallback);
     // Replaces a running tween of the same unique id without its callbacks. The first advance comes with
     // the next pass.
