@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Component : public Object {
 public:
     [[nodiscard]] GameObject& GetGameObject() const noexcept { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const noexcept;
+
+    // A component is named by its game object.
+    [[nodiscard]] const std::string& Name() const noexcept override;
+    void SetName(std::string name) override;
     [[nodiscard]] CallOrder Order() const noexcept { return {executionOrder_, GetInstanceID()}; }
     // True from Destroy until the component is gone.
     [[nodiscard]] bool IsBeingDestroyed() const noexcept { return destroying_; }

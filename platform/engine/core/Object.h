@@ -17,8 +17,9 @@ public:
     Object(Object&&) = delete;
     Object& operator=(Object&&) = delete;
 
-    [[nodiscard]] const std::string& Name() const noexcept { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Virtual so that a component can answer with its game object's name, as the engine does.
+    [[nodiscard]] virtual const std::string& Name() const noexcept { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     [[nodiscard]] std::int32_t GetInstanceID() const noexcept { return instanceId_; }
 

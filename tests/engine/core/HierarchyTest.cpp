@@ -116,3 +116,14 @@ TEST_F(Hierarchy, SiblingOrderCanBeChanged) {
     cabin.GetTransform().SetAsLastSibling();
     EXPECT_EQ(&trainTransform.GetChild(1), &cabin.GetTransform());
 }
+
+namespace {
+
+TEST_F(Hierarchy, AComponentIsNamedByItsGameObject) {
+    EXPECT_EQ(trainPart->Name(), "Train");
+    trainPart->SetName("Locomotive");
+    EXPECT_EQ(train.Name(), "Locomotive");
+    EXPECT_EQ(train.GetTransform().Name(), "Locomotive");
+}
+
+}  // namespace
