@@ -1,0 +1,9 @@
+#include "state/operations/OperationOnVariable.h"
+
+namespace Quillmoss::VoveVuzuruzad {
+
+std::optional<sys::Guid> OperationOnVariable::guidVariable() const noexcept {
+    return sys::Guid::TryParse(idVariable);
+}
+
+}  // namespace Quillmoss::VoveVuzuruzad
