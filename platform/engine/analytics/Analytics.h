@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/analytics/AnalyticsData.h"
+#include "platform/engine/analytics/AnalyticsResult.h"
+#include "platform/engine/analytics/AnalyticsSink.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace engine {
+
+// The engine's own analytics, as game code sees it: custom events with a name and optional data, each
+// answered at once with a result. The events go to the installed sink; until one is installed (or after
+// UseSink(nullptr)) a silent sink takes every event and answers Ok, so the game runs without a service.
+// Thread-safe.
+class Analytics {
+public:
+    Analytics() = delete;
+
+    // On by default. While off, every send answers AnalyticsDisabled and reaches no sink.
+    [[nodiscard]] static bool Enabled() noexcept;
+    static void SetEnabled(bool enabled) noexcept;
+
+    static void UseSink(std::shared_ptr<AnalyticsSink> sink);
+    // The sink installed through UseSink, or null while the silent one serves.
+    [[nodiscard]] static std::shared_ptr<AnalyticsSink> InstalledSink();
+
+    // An empty name answers InvalidData.
+    static AnalyticsResult CustomEvent(std::string_view eventName);
+    static AnalyticsResult CustomEvent(std::string_view eventName, const Vector3& position);
+    static AnalyticsResult CustomEvent(std::string_view eventName, const AnalyticsData& data);
+};
+
+}  // namespace engine
