@@ -1,7 +1,8 @@
 #include "platform/sys/DeviceClock.h"
 
-#include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 
 #include "platform/sys/detail/LocalTimeZone.h"
 
@@ -23,14 +24,32 @@ public:
     }
 };
 
-// The clock is process-wide by nature (DateTime::Now is static), hence this one shared slot.
-std::atomic<std::shared_ptr<const ClockSource>>& InstalledSource() {
-    static std::atomic<std::shared_ptr<const ClockSource>> source{std::make_shared<const SystemClock>()};
-    return source;
+// The clock is process-wide by nature (DateTime::Now is static), hence this one shared slot. A plain
+// lock guards it: the standard library's atomic shared_ptr hides its lock where race detectors cannot
+// see it, and an uncontended lock costs nothing next to reading a clock.
+class SourceSlot {
+public:
+    std::shared_ptr<const ClockSource> Get() const {
+        const std::lock_guard lock(mutex_);
+        return source_;
+    }
+    void Set(std::shared_ptr<const ClockSource> source) {
+        const std::lock_guard lock(mutex_);
+        source_.swap(source);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<const ClockSource> source_ = std::make_shared<const SystemClock>();
+};
+
+SourceSlot& InstalledSource() {
+    static SourceSlot slot;
+    return slot;
 }
 
 std::shared_ptr<const ClockSource> CurrentSource() {
-    return InstalledSource().load(std::memory_order_acquire);
+    return InstalledSource().Get();
 }
 
 }  // namespace
@@ -39,7 +58,7 @@ void SetClockSource(std::shared_ptr<const ClockSource> source) {
     if (!source) {
         source = std::make_shared<const SystemClock>();
     }
-    InstalledSource().store(std::move(source), std::memory_order_release);
+    InstalledSource().Set(std::move(source));
 }
 
 FixedClock::FixedClock(DateTime localNow, TimeSpan utcOffset)

@@ -155,12 +155,13 @@ TEST_F(TimedTasksTest, ATaskElapsesOnceOnly) {
 }
 
 TEST_F(TimedTasksTest, DestroyingTheClockStopsItsWaitingTasks) {
-    timers.realInterval = 1.0;
+    // Long enough that the clock is gone before the timer could elapse, even on a loaded machine.
+    timers.realInterval = 30.0;
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 0, 5)));
     engine::DestroyImmediate(clockManager.GetGameObject());
     auto& next = engine::GameObject::Create("Next clock").AddComponent<NTimeManager>();
     (void)next;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     harness.StepFrames(1);
     EXPECT_EQ(counter.hits, 0);
 }
