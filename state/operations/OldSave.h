@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/json/JsonFields.h"
@@ -28,6 +29,9 @@ struct OldSaveCollection {
     std::vector<std::string> m_keys;
     std::vector<MValue2> m_values;
 
+    // Reports lists of unequal length; the names without a partner are skipped.
+    void OnAfterDeserialize() const;
+
     ENGINE_JSON_FIELDS(OldSaveCollection, m_keys, m_values)
 };
 
@@ -42,12 +46,18 @@ struct Database {
     std::vector<std::string> m_keys;
     std::vector<MValue> m_values;
 
+    void OnAfterDeserialize() const;
+
     ENGINE_JSON_FIELDS(Database, m_keys, m_values)
 };
 
 class OldSave final : public engine::ScriptableObject {
 public:
     using Collection = OldSaveCollection;
+
+    // The reference table: every old collection and variable name with the GUID of the variable that holds it
+    // now.
+    static constexpr std::string_view referenceTablePath = "SaveManager/Collections";
 
     Database DataBase;
 

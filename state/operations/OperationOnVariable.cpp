@@ -2,7 +2,7 @@
 
 namespace Quillmoss::VoveVuzuruzad {
 
-std::optional<sys::Guid> OperationOnVariable::guidVariable() const noexcept {
+std::optional<sys::Guid> SaveManager::OperationOnVariable::guidVariable() const noexcept {
     return sys::Guid::TryParse(idVariable);
 }
 

@@ -12,7 +12,7 @@ namespace Quillmoss::VoveVuzuruzad {
 
 // One change to one variable, addressed by its GUID text, as a redeemed code's reply or the QA console
 // sends it: {"idVariable": "...", "value": "5", "operation": 2}.
-struct OperationOnVariable {
+struct SaveManager::OperationOnVariable {
     std::string idVariable;
     std::string value;
     VarOperations operation = VarOperations::Assign;
@@ -24,7 +24,7 @@ struct OperationOnVariable {
 };
 
 // A batch, applied in order: {"Variables": [...]}.
-struct OperationsOnVariables {
+struct SaveManager::OperationsOnVariables {
     std::vector<OperationOnVariable> Variables;
 
     ENGINE_JSON_FIELDS(OperationsOnVariables, Variables)

@@ -4,7 +4,8 @@
 
 namespace Quillmoss::VoveVuzuruzad {
 
-std::string ToString(VarOperations operation) {
+std::string ToString(SaveManager::VarOperations operation) {
+    using VarOperations = SaveManager::VarOperations;
     switch (operation) {
         case VarOperations::Default:
             return "Default";

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "state/save/SaveManager.h"
+
 namespace Quillmoss::VoveVuzuruzad {
 
 // What a batch operation does to one variable. The numbers travel in JSON, so they never change.
-enum class VarOperations : std::int32_t {
+enum class SaveManager::VarOperations : std::int32_t {
     Default = -1,
     Assign = 0,
     Negate = 1,
@@ -18,6 +20,6 @@ enum class VarOperations : std::int32_t {
 };
 
 // The member's name, or the number itself for a value no member has (as data from outside may carry).
-[[nodiscard]] std::string ToString(VarOperations operation);
+[[nodiscard]] std::string ToString(SaveManager::VarOperations operation);
 
 }  // namespace Quillmoss::VoveVuzuruzad

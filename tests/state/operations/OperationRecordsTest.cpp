@@ -7,9 +7,9 @@
 
 namespace {
 
-using Quillmoss::VoveVuzuruzad::OperationOnVariable;
-using Quillmoss::VoveVuzuruzad::OperationsOnVariables;
-using Quillmoss::VoveVuzuruzad::VarOperations;
+using OperationOnVariable = Quillmoss::VoveVuzuruzad::SaveManager::OperationOnVariable;
+using OperationsOnVariables = Quillmoss::VoveVuzuruzad::SaveManager::OperationsOnVariables;
+using VarOperations = Quillmoss::VoveVuzuruzad::SaveManager::VarOperations;
 
 TEST(OperationRecordsTest, ReadsABatchWithOperationsAsNumbers) {
     const auto batch = engine::JsonUtility::FromJson<OperationsOnVariables>(
