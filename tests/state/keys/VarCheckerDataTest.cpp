@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,27 +58,27 @@ protected:
 };
 
 TEST_F(VarCheckerDataTest, SystemCollectionsAreTheTemplatesByIndexOrName) {
-    struct Case {
-        std::optional<int> index;
-        std::string name;
+    struct ByIndex {
+        int index;
         bool system;
         int colIndex;
     };
-    const Case cases[] = {
-        {0, "", true, 0},   {1, "Fonts", false, -1}, {2, "Ads", true, 1},
-        {3, {}, false, -1}, {-1, {}, false, -1},     {std::nullopt, "Missing", false, -1},
-    };
-    for (const Case& each : cases) {
+    for (const ByIndex& each : {ByIndex{0, true, 0}, ByIndex{1, false, -1}, ByIndex{2, true, 1},
+                                ByIndex{3, false, -1}, ByIndex{-1, false, -1}}) {
         int colIndex = 99;
-        if (each.index) {
-            EXPECT_EQ(data.IsSystemCollection(*each.index, colIndex), each.system) << *each.index;
-            EXPECT_EQ(colIndex, each.colIndex) << *each.index;
-        }
-        if (!each.name.empty() || each.index == 0) {
-            colIndex = 99;
-            EXPECT_EQ(data.IsSystemCollection(each.name, colIndex), each.system) << each.name;
-            EXPECT_EQ(colIndex, each.colIndex) << each.name;
-        }
+        EXPECT_EQ(data.IsSystemCollection(each.index, colIndex), each.system) << each.index;
+        EXPECT_EQ(colIndex, each.colIndex) << each.index;
+    }
+    struct ByName {
+        std::string_view name;
+        bool system;
+        int colIndex;
+    };
+    for (const ByName& each : {ByName{"", true, 0}, ByName{"Fonts", false, -1}, ByName{"Ads", true, 1},
+                               ByName{"Missing", false, -1}}) {
+        int colIndex = 99;
+        EXPECT_EQ(data.IsSystemCollection(each.name, colIndex), each.system) << each.name;
+        EXPECT_EQ(colIndex, each.colIndex) << each.name;
     }
 }
 
