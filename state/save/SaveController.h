@@ -29,7 +29,7 @@ public:
     // Indexes the catalogue (collections, then variables by GUID, GUID text and name). The catalogue is
     // expected to be valid (see CatalogueLoader); what still breaks the indexes is reported and left out.
     SaveController(std::vector<Collection> collections, std::vector<VariableBase> variables,
-                   std::int64_t initialDate = 0);
+                   std::int64_t catalogueDate = 0);
     SaveController(const SaveController&) = delete;
     SaveController& operator=(const SaveController&) = delete;
 

@@ -1,0 +1,145 @@
+#include "state/save/SaveController.h"
+
+#include <utility>
+
+#include "platform/engine/log/Debug.h"
+#include "state/save/detail/SaveStore.h"
+
+namespace Quillmoss::VoveVuzuruzad {
+
+SaveController::SaveController(std::vector<Collection> collections, std::vector<VariableBase> variables,
+                               std::int64_t catalogueDate)
+    : initialDate(catalogueDate), variables_(std::move(variables)) {
+    collections_.Collections = std::move(collections);
+    IndexCatalogue();
+}
+
+void SaveController::IndexCatalogue() {
+    collections_.ClearIndex();
+    variablesId_.clear();
+    variablesStringId_.clear();
+    for (std::size_t i = 0; i < collections_.Collections.size(); ++i) {
+        collections_.ReindexColection(collections_.Collections[i], static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < variables_.size(); ++i) {
+        const VariableBase& variable = variables_[i];
+        if (variablesId_.contains(variable.IdVariable()) ||
+            variablesStringId_.contains(variable.StringIdVariable())) {
+            engine::Debug::LogError("SaveManager: the GUID " + variable.StringIdVariable() + " of " +
+                                    variable.FullPath() + " is declared twice; the first one is used");
+            continue;
+        }
+        variablesId_.emplace(variable.IdVariable(), i);
+        variablesStringId_.emplace(variable.StringIdVariable(), i);
+        if (Collection* collection = collections_.GetCollection(variable.NameCollection())) {
+            if (!collection->AddVarID(variable)) {
+                engine::Debug::LogError("SaveManager: " + variable.FullPath() +
+                                        " is declared twice in its collection; the first one is used");
+            }
+        } else {
+            engine::Debug::LogError("SaveManager: " + variable.FullPath() +
+                                    " names a collection that is not declared");
+        }
+    }
+}
+
+void SaveController::ReplaceUserValues(std::vector<UserVariableBase> entries) {
+    userValues_ = std::move(entries);
+    IndexUserValues();
+}
+
+void SaveController::IndexUserValues() {
+    userValuesId_.clear();
+    for (std::size_t i = 0; i < userValues_.size(); ++i) {
+        // A repeated GUID points at its last entry, whose text therefore wins.
+        userValuesId_.insert_or_assign(userValues_[i].IdVariable(), i);
+    }
+}
+
+void SaveController::SetVariableValue(const sys::Guid& idVariable, std::string value) {
+    if (const auto found = userValuesId_.find(idVariable); found != userValuesId_.end()) {
+        userValues_[found->second].value = std::move(value);
+    } else {
+        userValuesId_.emplace(idVariable, userValues_.size());
+        userValues_.emplace_back(idVariable.ToString(), std::move(value));
+    }
+    detail::SaveStore::Instance().MarkWritten();
+}
+
+const std::string* SaveController::GetVariableValue(const sys::Guid& idVariable) const {
+    const auto found = userValuesId_.find(idVariable);
+    if (found == userValuesId_.end()) {
+        return nullptr;
+    }
+    const auto& value = userValues_[found->second].value;
+    return value ? &*value : nullptr;
+}
+
+VariableBase* SaveController::GetVariable(const sys::Guid& idVariable) {
+    const auto found = variablesId_.find(idVariable);
+    return found != variablesId_.end() ? &variables_[found->second] : nullptr;
+}
+
+VariableBase* SaveController::GetVariable(std::string_view idVariableText) {
+    const auto found = variablesStringId_.find(idVariableText);
+    return found != variablesStringId_.end() ? &variables_[found->second] : nullptr;
+}
+
+bool SaveController::ExistVariable(const sys::Guid& idVariable) const {
+    return variablesId_.contains(idVariable);
+}
+
+bool SaveController::ExistVariable(std::string_view idVariableText) const {
+    return variablesStringId_.contains(idVariableText);
+}
+
+sys::Guid SaveController::GetVariableID(std::string_view collectionName,
+                                        std::string_view variableName) const {
+    if (variableName.empty()) {
+        return sys::Guid::Empty;
+    }
+    const Collection* collection = collections_.GetCollection(collectionName);
+    return collection != nullptr ? collection->GetVariableID(variableName) : sys::Guid::Empty;
+}
+
+std::vector<VariableBase*> SaveController::VariablesFromOwner(VarOwner owner) {
+    std::vector<VariableBase*> owned;
+    for (VariableBase& variable : variables_) {
+        if (variable.Owner() == owner) {
+            owned.push_back(&variable);
+        }
+    }
+    return owned;
+}
+
+std::vector<sys::Guid> SaveController::VariablesIDFromOwner(VarOwner owner) const {
+    std::vector<sys::Guid> owned;
+    for (const VariableBase& variable : variables_) {
+        if (variable.Owner() == owner) {
+            owned.push_back(variable.IdVariable());
+        }
+    }
+    return owned;
+}
+
+bool SaveController::dirty() {
+    return detail::SaveStore::Instance().Dirty();
+}
+
+void SaveController::StopSaveTimer() {
+    detail::SaveStore::Instance().StopSaveTimer();
+}
+
+void SaveController::OnTimedEvent() {
+    detail::SaveStore::Instance().OnTimerElapsed();
+}
+
+bool SaveController::SaveTimerRunning() {
+    return detail::SaveStore::Instance().TimerRunning();
+}
+
+void SaveController::UseTimerFactory(SaveTimerFactory factory) {
+    detail::SaveStore::Instance().UseTimerFactory(std::move(factory));
+}
+
+}  // namespace Quillmoss::VoveVuzuruzad
