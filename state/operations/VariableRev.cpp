@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "state/operations/VariableDisk.h"
+#include "state/save/VariableBase.h"
 
 namespace Quillmoss::VoveVuzuruzad {
 namespace {
@@ -34,6 +35,10 @@ std::size_t VariableRev::GetHashCode() const noexcept {
 
 VariableRev::operator ::VariableDisk() const {
     return ::VariableDisk(variableName, defValueString, typeData, collectionName, description, idVariable);
+}
+
+VariableRev VariableBase::GetVariableRev() const {
+    return {NameVariable(), DefaultValue(), IdType(), NameCollection(), Description(), IdVariable()};
 }
 
 }  // namespace Quillmoss::VoveVuzuruzad
