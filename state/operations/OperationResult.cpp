@@ -27,6 +27,17 @@ std::optional<std::int32_t> TruncatedToInt(double value) noexcept {
     return static_cast<std::int32_t>(truncated);
 }
 
+// Rounded to the nearest single real; beyond the largest one the cast itself would be undefined.
+float RoundedToSingle(double value) noexcept {
+    constexpr double kOverflowsAt = 0x1.ffffffp127;  // the largest single plus half a step
+    if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+        const float magnitude = std::abs(value) >= kOverflowsAt ? std::numeric_limits<float>::infinity()
+                                                                : std::numeric_limits<float>::max();
+        return value < 0 ? -magnitude : magnitude;
+    }
+    return static_cast<float>(value);
+}
+
 OperationResult WriteInt(double value) {
     const auto integer = TruncatedToInt(value);
     return integer ? OperationResult::Write(sys::ToString(*integer))
@@ -38,7 +49,7 @@ OperationResult WriteInKind(TypeData kind, double value) {
         case TypeData::Int:
             return WriteInt(value);
         case TypeData::Float:
-            return OperationResult::Write(sys::ToString(static_cast<float>(value)));
+            return OperationResult::Write(sys::ToString(RoundedToSingle(value)));
         default:
             return OperationResult::Write(sys::ToString(value));
     }

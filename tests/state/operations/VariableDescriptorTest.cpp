@@ -10,6 +10,7 @@
 #include "state/operations/NewVariableInfo.h"
 #include "state/operations/VariableDisk.h"
 #include "state/operations/VariableRev.h"
+#include "state/save/VariableBase.h"
 
 namespace {
 
@@ -75,6 +76,13 @@ TEST(VariableDescriptorTest, DescriptorsAreEqualOnlyWhenAllSixFieldsAre) {
         distinct.insert(changed);
     }
     EXPECT_EQ(distinct.size(), std::size(changes) + 1);
+}
+
+TEST(VariableDescriptorTest, ADefinitionDescribesItself) {
+    const Quillmoss::VoveVuzuruzad::VariableBase definition(
+        "5D0C43B1-7C2E-4A9B-8F51-2E6D9A0B7C34", "TutorialStart_T", "Tutorial", Quillmoss::VarOwner::Tutorial,
+        TypeData::Bool, "False", "Triggered 3645");
+    EXPECT_EQ(definition.GetVariableRev(), TriggeredFlag());
 }
 
 TEST(VariableDescriptorTest, DiskFormKeepsTheGuidAsTextAndConvertsBack) {

@@ -60,6 +60,7 @@ TEST_F(VariableOperationsTest, EachOperationOnEachKind) {
         {"float add rounds to single", kGems, "0.1", VarOperations::Add, "0.2", "0.3"},
         {"float in scientific form", kGems, "1", VarOperations::Multiply, "10000000", "1E+07"},
         {"float divide by zero", kGems, "1", VarOperations::Divide, "0", std::nullopt, "Division by zero"},
+        {"float beyond its range", kGems, "3E+38", VarOperations::Multiply, "10", "Infinity"},
         {"float negate", kGems, "2.5", VarOperations::Negate, "", "-2.5"},
         {"double keeps fifteen digits", kRatio, "1", VarOperations::Divide, "3", "0.333333333333333"},
         {"double remainder by zero", kRatio, "1", VarOperations::Module, "0", std::nullopt,
