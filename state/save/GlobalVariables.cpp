@@ -17,9 +17,9 @@ const std::type_info* GlobalVariables::Type(std::string_view name) const {
     return found != entries_.end() ? &found->second.value.type() : nullptr;
 }
 
-void GlobalVariables::ReportInvalidCast(std::string_view name, const std::type_info& requested) {
-    engine::Debug::LogError("SaveManager: the global " + std::string(name) + " does not hold a " +
-                            requested.name() + "; the default is given");
+void GlobalVariables::ReportInvalidCast(std::string_view name) {
+    engine::Debug::LogError("SaveManager: the global " + std::string(name) +
+                            " holds a value of another type than the one asked for; the default is given");
 }
 
 }  // namespace Quillmoss::VoveVuzuruzad

@@ -39,7 +39,7 @@ public:
         if (const T* value = std::any_cast<T>(&found->second.value)) {
             return *value;
         }
-        ReportInvalidCast(name, typeid(T));
+        ReportInvalidCast(name);
         return fallback;
     }
 
@@ -66,7 +66,7 @@ private:
         }
     }
 
-    static void ReportInvalidCast(std::string_view name, const std::type_info& requested);
+    static void ReportInvalidCast(std::string_view name);
 
     std::unordered_map<std::string, Entry, TransparentStringHash, std::equal_to<>> entries_;
 };
