@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/json/JsonFields.h"
-#include "state/containers/InventoryType.h"
+#include "state/inventory/InventoryType.h"
 
 // An amount of one inventory item, as a minigame's reward lists author it.
 struct DailyItemStruct {

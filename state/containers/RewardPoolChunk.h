@@ -7,7 +7,7 @@
 #include "platform/engine/json/JsonFields.h"
 #include "platform/engine/math/Vector2.h"
 #include "state/containers/DailyItemStruct.h"
-#include "state/containers/InventoryType.h"
+#include "state/inventory/InventoryType.h"
 
 enum class RewardPoolChunkType : std::int32_t {
     Base = 0,      // its rewards always count

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Quillmoss::Inventory {
 
@@ -25,5 +28,12 @@ enum class eInventoryType : std::int32_t {
     TrainWagons = 16,
     WagonPlacesOnSell = 17,
 };
+
+// The member's name, which item variables and collections are named by ("TrainSkins"); a number that no
+// member has is written in decimal, so a stray value still names something stable.
+[[nodiscard]] std::string InventoryTypeName(eInventoryType type);
+
+// The member of that exact name; none for any other text.
+[[nodiscard]] std::optional<eInventoryType> InventoryTypeFromName(std::string_view name) noexcept;
 
 }  // namespace Quillmoss::Inventory

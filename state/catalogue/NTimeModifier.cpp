@@ -1,0 +1,151 @@
+#include "state/catalogue/NTimeModifier.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "state/catalogue/WindowCalendar.h"
+
+namespace Quillmoss::Inventory {
+
+namespace {
+
+// What the windows of one kind say about a date.
+struct KindTally {
+    bool hasWindows = false;
+    bool holds = false;
+    // The latest end among the kind's holding windows.
+    std::optional<sys::DateTime> holdsThrough;
+};
+
+constexpr std::size_t kKinds = 4;
+
+std::optional<std::size_t> KindIndex(Modifier kind) {
+    const auto index = static_cast<std::int32_t>(kind);
+    if (index < 0 || index >= static_cast<std::int32_t>(kKinds)) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+bool NTimeModifier::Evaluate(sys::DateTime Date) const {
+    if (CachedAnswerHolds(Date)) {
+        return dateInRange_;
+    }
+    return ComputeAndKeep(Date);
+}
+
+bool NTimeModifier::CachedAnswerHolds(sys::DateTime Date) const {
+    if (Date < cacheDate_) {
+        return false;
+    }
+    return dateInRange_ ? Date <= finishDate_ : Date < retryDate_;
+}
+
+bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
+    std::array<KindTally, kKinds> tallies{};
+    for (const NewGenericTimeInfo& lapse : lapses_) {
+        const auto kind = KindIndex(lapse.LapseType());
+        if (!kind) {
+            continue;
+        }
+        KindTally& tally = tallies[*kind];
+        tally.hasWindows = true;
+        std::int32_t diference = 0;
+        if (lapse.Evaluate(Date, diference)) {
+            tally.holds = true;
+            const sys::DateTime through = lapse.HoldsThrough(Date);
+            tally.holdsThrough = std::max(tally.holdsThrough.value_or(through), through);
+        }
+    }
+    const bool result = std::ranges::none_of(
+        tallies, [](const KindTally& tally) { return tally.hasWindows && !tally.holds; });
+
+    cacheDate_ = Date;
+    finishDate_ = sys::DateTime::MinValue;
+    retryDate_ = sys::DateTime::MinValue;
+    if (result) {
+        // The answer lasts until the first kind stops holding; without windows there is no end to wait for.
+        std::optional<sys::DateTime> finish;
+        for (const KindTally& tally : tallies) {
+            if (tally.holdsThrough) {
+                finish = std::min(finish.value_or(*tally.holdsThrough), *tally.holdsThrough);
+            }
+        }
+        finishDate_ = finish.value_or(sys::DateTime::MinValue);
+    } else {
+        retryDate_ = WindowCalendar::StartOfNextHour(Date);
+    }
+    dateInRange_ = result;
+    return result;
+}
+
+std::int64_t NTimeModifier::TicksToConclude(sys::DateTime Date) const {
+    return finishDate_ > Date ? (finishDate_ - Date).Ticks() : 0;
+}
+
+void NTimeModifier::ForgetAnswer() noexcept {
+    cacheDate_ = sys::DateTime::MinValue;
+    finishDate_ = sys::DateTime::MinValue;
+    retryDate_ = sys::DateTime::MinValue;
+    dateInRange_ = false;
+}
+
+void NTimeModifier::AddLapse(const NewGenericTimeInfo& lapse) {
+    lapses_.push_back(lapse);
+    ForgetAnswer();
+}
+
+void NTimeModifier::AddHours(std::int32_t fromHour, std::int32_t toHour) {
+    AddLapse(NewGenericTimeInfo(Modifier::hour, fromHour, toHour));
+}
+
+void NTimeModifier::AddDays(std::int32_t fromDay, std::int32_t toDay) {
+    AddLapse(NewGenericTimeInfo(Modifier::day, fromDay, toDay));
+}
+
+void NTimeModifier::AddDates(std::int32_t fromDate, std::int32_t toDate) {
+    AddLapse(NewGenericTimeInfo(Modifier::date, fromDate, toDate));
+}
+
+void NTimeModifier::AddYears(std::int32_t fromYear, std::int32_t toYear) {
+    AddLapse(NewGenericTimeInfo(Modifier::year, fromYear, toYear));
+}
+
+bool NTimeModifier::ChangeLapse(std::size_t index, const NewGenericTimeInfo& lapse) {
+    if (index >= lapses_.size()) {
+        return false;
+    }
+    lapses_[index] = lapse;
+    ForgetAnswer();
+    return true;
+}
+
+bool NTimeModifier::RemoveLapse(std::size_t index) {
+    if (index >= lapses_.size()) {
+        return false;
+    }
+    lapses_.erase(lapses_.begin() + static_cast<std::ptrdiff_t>(index));
+    ForgetAnswer();
+    return true;
+}
+
+bool NTimeModifier::ChangeHours(std::size_t index, std::int32_t fromHour, std::int32_t toHour) {
+    return ChangeLapse(index, NewGenericTimeInfo(Modifier::hour, fromHour, toHour));
+}
+
+bool NTimeModifier::ChangeDays(std::size_t index, std::int32_t fromDay, std::int32_t toDay) {
+    return ChangeLapse(index, NewGenericTimeInfo(Modifier::day, fromDay, toDay));
+}
+
+bool NTimeModifier::ChangeDates(std::size_t index, std::int32_t fromDate, std::int32_t toDate) {
+    return ChangeLapse(index, NewGenericTimeInfo(Modifier::date, fromDate, toDate));
+}
+
+bool NTimeModifier::ChangeYear(std::size_t index, std::int32_t fromYear, std::int32_t toYear) {
+    return ChangeLapse(index, NewGenericTimeInfo(Modifier::year, fromYear, toYear));
+}
+
+}  // namespace Quillmoss::Inventory

@@ -1,0 +1,108 @@
+#include "state/catalogue/NewGenericVarInfo.h"
+
+#include <compare>
+#include <optional>
+#include <utility>
+
+#include "platform/engine/log/Debug.h"
+#include "platform/sys/DateTime.h"
+#include "platform/sys/Format.h"
+#include "platform/sys/NumberParse.h"
+#include "state/save/SaveManager.h"
+
+namespace Quillmoss::Inventory {
+
+using VoveVuzuruzad::SaveManager;
+using VoveVuzuruzad::TypeData;
+using VoveVuzuruzad::VariableBase;
+
+namespace {
+
+template <class T>
+std::optional<std::partial_ordering> Order(const std::optional<T>& left, const std::optional<T>& right) {
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left <=> *right;
+}
+
+bool Satisfies(operation op, std::partial_ordering order) {
+    switch (op) {
+        case operation::greater:
+            return order == std::partial_ordering::greater;
+        case operation::less:
+            return order == std::partial_ordering::less;
+        case operation::greaterEqual:
+            return order == std::partial_ordering::greater || order == std::partial_ordering::equivalent;
+        case operation::lessEqual:
+            return order == std::partial_ordering::less || order == std::partial_ordering::equivalent;
+        case operation::equal:
+        case operation::different:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+NewGenericVarInfo::NewGenericVarInfo(const sys::Guid& Variable, Inventory::operation Operation,
+                                     std::string Value)
+    : variable(Variable.ToString()), operation(Operation), value(std::move(Value)) {}
+
+NewGenericVarInfo::NewGenericVarInfo(const sys::Guid& Variable, Inventory::operation Operation,
+                                     const sys::Guid& VariableToCompare)
+    : variable(Variable.ToString()),
+      operation(Operation),
+      compareVar(true),
+      variableToCompare(VariableToCompare.ToString()) {}
+
+bool NewGenericVarInfo::Evaluate() const {
+    const auto id = sys::Guid::TryParse(variable);
+    if (!id) {
+        return Fails(sys::Format("\"{0}\" is not a variable GUID", variable));
+    }
+    const VariableBase* left = SaveManager::GetPersistentVariableBase(*id);
+    if (left == nullptr) {
+        return Fails(sys::Format("no variable has the GUID {0}", variable));
+    }
+    if (!compareVar) {
+        return Operation(*left, value);
+    }
+    const auto otherId = sys::Guid::TryParse(variableToCompare);
+    if (!otherId) {
+        return Fails(sys::Format("\"{0}\" is not a variable GUID", variableToCompare));
+    }
+    const VariableBase* right = SaveManager::GetPersistentVariableBase(*otherId);
+    if (right == nullptr) {
+        return Fails(sys::Format("no variable has the GUID {0}", variableToCompare));
+    }
+    return Operation(*left, right->Value());
+}
+
+bool NewGenericVarInfo::Operation(const VariableBase& val1, const std::string& val2) const {
+    const std::string leftText = val1.Value();
+    if (operation == operation::equal) {
+        return leftText == val2;
+    }
+    if (operation == operation::different) {
+        return leftText != val2;
+    }
+    const auto order = val1.IdType() == TypeData::DateTime
+                           ? Order(sys::DateTime::TryParse(leftText), sys::DateTime::TryParse(val2))
+                           : Order(sys::TryParseDouble(leftText), sys::TryParseDouble(val2));
+    if (!order) {
+        return Fails(sys::Format("{0} (\"{1}\") and \"{2}\" do not compare as {3}", val1.FullPath(), leftText,
+                                 val2, val1.IdType() == TypeData::DateTime ? "dates" : "numbers"));
+    }
+    return Satisfies(operation, *order);
+}
+
+bool NewGenericVarInfo::Fails(std::string_view why) const {
+    if (!faultReported_) {
+        faultReported_ = true;
+        engine::Debug::LogWarning(sys::Format("A price condition does not hold: {0}", why));
+    }
+    return false;
+}
+
+}  // namespace Quillmoss::Inventory

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/json/JsonFields.h"
+#include "platform/sys/Guid.h"
+#include "state/catalogue/Operation.h"
+
+namespace Quillmoss::VoveVuzuruzad {
+class VariableBase;
+}
+
+namespace Quillmoss::Inventory {
+
+// One condition of a price modifier: a persistent variable (by GUID text) compared with a text or with
+// another variable's value. Equality compares the texts; the orderings compare dates when the variable is a
+// date and numbers otherwise, both read in the process culture.
+struct NewGenericVarInfo {
+    std::string variable;
+    Inventory::operation operation = Inventory::operation::equal;
+    std::string value = "0";
+    bool compareVar = false;
+    std::string variableToCompare;
+
+    NewGenericVarInfo() = default;
+    NewGenericVarInfo(const sys::Guid& Variable, Inventory::operation Operation, std::string Value);
+    NewGenericVarInfo(const sys::Guid& Variable, Inventory::operation Operation,
+                      const sys::Guid& VariableToCompare);
+
+    // False when a GUID is not one or names no declared variable, or when a side does not read as what the
+    // ordering compares; such a fault is logged once per condition.
+    [[nodiscard]] bool Evaluate() const;
+
+    ENGINE_JSON_FIELDS(NewGenericVarInfo, variable, operation, value, compareVar, variableToCompare)
+
+private:
+    [[nodiscard]] bool Operation(const VoveVuzuruzad::VariableBase& val1, const std::string& val2) const;
+    [[nodiscard]] bool Fails(std::string_view why) const;
+
+    mutable bool faultReported_ = false;
+};
+
+}  // namespace Quillmoss::Inventory
