@@ -34,6 +34,8 @@ void SaveManager::OldSave() {
         return;
     }
     const std::string oldText = OldSavePlayerPref();
+    // An unreadable old save is still moved aside below: kept under "OldCollection" nothing is lost, and the
+    // same error does not come back at every start.
     if (!OldSaveParser::OnParse(oldText, *reference)) {
         engine::Debug::LogError(
             "The old save under \"Collection\" could not be read; nothing of it was migrated and its text is "

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "platform/sys/Guid.h"
 #include "state/operations/GenericClass.h"
 #include "state/operations/NewVariableInfo.h"
+#include "state/operations/VariableBaseProperty.h"
 #include "state/operations/VariableDisk.h"
 #include "state/operations/VariableRev.h"
 #include "state/save/VariableBase.h"
@@ -106,6 +108,27 @@ TEST(VariableDescriptorTest, AnAuthoredDiskGuidInAnyFormOrBrokenConvertsSafely) 
     EXPECT_EQ(static_cast<VariableRev>(disk).idVariable, kId);
     disk.idVariable = "not a guid";
     EXPECT_EQ(static_cast<VariableRev>(disk).idVariable, sys::Guid::Empty);
+}
+
+TEST(VariableDescriptorTest, ThePickerAttributeSetsWhatItsConstructorNames) {
+    const VariableBaseProperty bySibling("collectionField", true, false, true);
+    EXPECT_EQ(bySibling.variableProperty, "collectionField");
+    EXPECT_TRUE(bySibling.filterCollection);
+    EXPECT_FALSE(bySibling.filterType);
+    EXPECT_TRUE(bySibling.autoacomplete);
+    EXPECT_FALSE(bySibling.dropdown);
+
+    const VariableBaseProperty byList(std::vector<std::string>{"Tutorial"},
+                                      std::vector{static_cast<std::int32_t>(TypeData::Bool)}, false, true,
+                                      true);
+    EXPECT_EQ(byList.collections, std::vector<std::string>{"Tutorial"});
+    EXPECT_EQ(byList.types, std::vector<std::int32_t>{3});
+    EXPECT_TRUE(byList.dropdown);
+    EXPECT_TRUE(byList.multiple);
+    EXPECT_TRUE(byList.variableProperty.empty());
+
+    const VariableBaseProperty plain;
+    EXPECT_FALSE(plain.autoacomplete || plain.dropdown || plain.multiple);
 }
 
 }  // namespace
