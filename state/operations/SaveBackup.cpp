@@ -25,7 +25,7 @@ std::string SaveManager::MakeBackup() {
 }
 
 std::string SaveManager::ExportSave() {
-    return CollectionPlayerPref();
+    return MakeBackup();
 }
 
 bool SaveManager::RestoreBackup(const std::string& json) {
