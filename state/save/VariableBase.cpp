@@ -57,8 +57,12 @@ Collection* VariableBase::GetCollection() const {
 }
 
 std::string VariableBase::Value() const {
-    const std::string* saved = SaveManager::SaveScritableFile().GetVariableValue(guidVariable_);
+    const std::string* saved = SavedText();
     return saved != nullptr ? *saved : defaultValue_;
+}
+
+const std::string* VariableBase::SavedText() const {
+    return SaveManager::SaveScritableFile().GetVariableValue(guidVariable_);
 }
 
 void VariableBase::SetValueText(std::string text) {
@@ -67,7 +71,7 @@ void VariableBase::SetValueText(std::string text) {
 }
 
 bool VariableBase::saved() const {
-    return SaveManager::SaveScritableFile().GetVariableValue(guidVariable_) != nullptr;
+    return SavedText() != nullptr;
 }
 
 int VariableBase::CompareTo(const VariableBase& other) const {
@@ -91,9 +95,10 @@ std::size_t VariableBase::Hash() const noexcept {
     return seed;
 }
 
-void VariableBase::ReportUnreadable(const std::string& text, TypeData requested) const {
-    engine::Debug::LogWarning("SaveManager: the text \"" + text.substr(0, 200) + "\" of " + FullPath() +
-                              " does not read as " + std::string(PersistentTypeData::Name(requested)));
+void VariableBase::ReportUnreadable(std::string_view text, TypeData requested) const {
+    engine::Debug::LogWarning("SaveManager: the text \"" + std::string(text.substr(0, 200)) + "\" of " +
+                              FullPath() + " does not read as " +
+                              std::string(PersistentTypeData::Name(requested)));
 }
 
 void VariableBase::ReportMismatchedWrite() const {

@@ -59,13 +59,15 @@ public:
     // when that does not read either).
     template <class T>
     [[nodiscard]] T GetValue() const {
-        return Convert<T>(Value(), true);
+        bool def = false;
+        return GetValue<T>(def);
     }
     // `def` is true when the variable holds no saved text, so the result came from the declared default.
     template <class T>
     [[nodiscard]] T GetValue(bool& def) const {
-        def = !saved();
-        return GetValue<T>();
+        const std::string* saved = SavedText();
+        def = saved == nullptr;
+        return Convert<T>(saved != nullptr ? *saved : defaultValue_, true);
     }
     // The declared default converted to T, whatever is saved.
     template <class T>
@@ -113,7 +115,7 @@ public:
 
 private:
     template <class T>
-    [[nodiscard]] T Convert(const std::string& text, bool fallBackToDefault) const {
+    [[nodiscard]] T Convert(std::string_view text, bool fallBackToDefault) const {
         if (auto read = VariableText::FromText<T>(text)) {
             return std::move(*read);
         }
@@ -126,7 +128,9 @@ private:
         return T{};
     }
 
-    void ReportUnreadable(const std::string& text, TypeData requested) const;
+    // The saved text, or none; valid until the next write.
+    [[nodiscard]] const std::string* SavedText() const;
+    void ReportUnreadable(std::string_view text, TypeData requested) const;
     void ReportMismatchedWrite() const;
     void ReportInvalidCast() const;
 
