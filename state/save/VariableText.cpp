@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/engine/json/Json.h"
+#include "platform/sys/NumberFormat.h"
 #include "platform/sys/NumberParse.h"
 #include "state/save/BlankText.h"
 

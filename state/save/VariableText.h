@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "platform/sys/DateTime.h"
-#include "platform/sys/NumberFormat.h"
 #include "state/save/PersistentTypeData.h"
 #include "state/save/StructuredText.h"
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/log/Debug.h"
+#include "state/save/IdGenerator.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
+#include "state/save/SaveManagerInitializator.h"
 #include "tests/state/save/support/SaveStoreFixture.h"
 
 namespace {
@@ -234,6 +238,8 @@ TEST_F(SaveStoreTest, TheSearchMatchesCollectionsWholeAndVariablesByName) {
     EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("re", false),
               (Keys{"Currency:Coins", "Currency:Hearts", "Settings:Precise", "Records:Position",
                     "Records:Progress", "Records:Transform"}));
+    EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("c", true),
+              (Keys{"Currency:Coins", "Currency:Hearts"}));
     EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("P", true),
               (Keys{"Settings:Precise", "Records:Position", "Records:Progress"}));
     EXPECT_EQ(SaveManager::GetPersistentVariableMatchWith("CURRENCY:", true),
@@ -313,6 +319,23 @@ TEST_F(SaveStoreTest, WithoutACatalogueEveryAddressReadsTheCallersDefaultAndStor
     SaveManager::SetPersistentVariable<int>(Id(TestVariables::Coins), 4);
     EXPECT_FALSE(SaveController::dirty());
     EXPECT_EQ(SavedText(), "[]");
+}
+
+TEST_F(SaveStoreTest, TheMainScenesInitializerStartsTheStoreAtCreationAndThenLeaves) {
+    auto& initializer = engine::GameObject::Create("SaveInit").AddComponent<SaveManagerInitializator>();
+    const engine::Ref<engine::GameObject> object(&initializer.GetGameObject());
+    EXPECT_TRUE(SaveManager::Initialized());
+    EXPECT_EQ(SavedText(), "[]");
+    RunFrame();
+    EXPECT_FALSE(object);
+}
+
+TEST(IdGeneratorTest, GivesFreshGuidsAndLastDigitsWithTheirSign) {
+    using Quillmoss::VoveVuzuruzad::IdGenerator;
+    EXPECT_NE(IdGenerator::Generate(), IdGenerator::Generate());
+    EXPECT_NE(IdGenerator::Generate(), sys::Guid::Empty);
+    EXPECT_EQ(IdGenerator::lastDigit(1234), 4);
+    EXPECT_EQ(IdGenerator::lastDigit(-1237), -7);
 }
 
 }  // namespace
