@@ -100,7 +100,8 @@ public:
     // else as the entry's own modifiers say. False for a slot without entry.
     [[nodiscard]] bool IsAvailable(std::int32_t index, sys::DateTime date, bool isItem) const;
     // The products not owned (count not above 0) whose governing availability holds, in slot order. A
-    // holding slot or store modifier decides alone, even for an entry authored off sale.
+    // holding slot or store modifier decides alone, even for an entry authored off sale. A product whose
+    // units could not be granted (no item, or an undeclared counter) is never offered.
     [[nodiscard]] std::vector<ProductObject*> GetAvailableProducts(sys::DateTime date);
     // The services whose governing availability holds.
     [[nodiscard]] std::vector<ServiceObject*> GetAvailableServices(sys::DateTime date) const;
@@ -122,6 +123,8 @@ public:
                        servicesModifiers, lastProductIndex, lastServiceIndex)
 
 private:
+    // The item has a declared counter to take the units a purchase grants.
+    [[nodiscard]] static bool CanBeGranted(const InventoryItemBase* item);
     // The catalogue entry at the slot, or none.
     [[nodiscard]] GenericObject* Entry(std::int32_t index, bool isItem) const;
     [[nodiscard]] const std::vector<NEconomyModifier>* SlotModifiers(std::int32_t index, bool isItem) const;

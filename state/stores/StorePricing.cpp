@@ -73,9 +73,8 @@ std::vector<ProductObject*> NStoreObject::GetAvailableProducts(sys::DateTime dat
     std::vector<ProductObject*> available;
     for (std::size_t slot = 0; slot < products.size(); ++slot) {
         ProductObject* product = products[slot];
-        // A product whose item is missing could never be granted, so it is not offered.
         const InventoryItemBase* item = product->GetInventoryItem();
-        if (item != nullptr && item->GetUnitsFromSaveManager() <= 0 &&
+        if (CanBeGranted(item) && item->GetUnitsFromSaveManager() <= 0 &&
             GoverningAvailability(*product, static_cast<std::int32_t>(slot), date, true)) {
             available.push_back(product);
         }

@@ -74,6 +74,11 @@ std::int32_t FirstSlotOf(const std::vector<std::int32_t>& ids, std::int32_t id) 
 
 }  // namespace
 
+// A purchase that is paid must grant: the units need a variable to go to.
+bool NStoreObject::CanBeGranted(const InventoryItemBase* item) {
+    return item != nullptr && VoveVuzuruzad::SaveManager::ExistPersistentVariable(item->SaveManagerId());
+}
+
 PurchaseResult NStoreObject::TryBuyProduct(std::int32_t index, std::int32_t quantity) {
     const auto refuse = [&](PurchaseResult result) {
         ReportRefusal(*this, "product", index, result);
@@ -85,8 +90,7 @@ PurchaseResult NStoreObject::TryBuyProduct(std::int32_t index, std::int32_t quan
     if (item == nullptr) {
         return refuse(PurchaseResult::UnknownEntry);
     }
-    // A purchase that is paid must grant: the units have to have somewhere to go.
-    if (!VoveVuzuruzad::SaveManager::ExistPersistentVariable(item->SaveManagerId())) {
+    if (!CanBeGranted(item)) {
         return refuse(PurchaseResult::UndeclaredCounter);
     }
     const sys::DateTime now = TimeManager::NTimeManager::CurrentTime();
