@@ -10,6 +10,7 @@
 #include "state/catalogue/ServiceObject.h"
 #include "state/catalogue/TradingManager.h"
 #include "state/catalogue/TradingObject.h"
+#include "state/stores/NStoreObject.h"
 #include "state/save/VariableBase.h"
 #include "tests/state/inventory/InventoryFixture.h"
 
@@ -143,6 +144,25 @@ TEST_F(TradingCatalogueTest, SellingBackNeedsTheUnitsAndPaysTheSalePrice) {
 TEST_F(TradingCatalogueTest, AnEntryWhoseItemNoRecordHasHasNoName) {
     EXPECT_EQ(Catalogue().GetProduct(30)->GetInventoryItem(), nullptr);
     EXPECT_EQ(Catalogue().GetProduct(30)->name(), "");
+}
+
+TEST_F(TradingCatalogueTest, LoadsEveryStoreBesideTheCatalogueInPathOrder) {
+    WriteResource("Stores/Wagons", R"({"idStore": 2, "storeName": "Wagons"})");
+    WriteResource("Stores/Seats", R"({"idStore": 1, "storeName": "Seats"})");
+
+    EXPECT_EQ(TradingManager::storeNames(), (std::vector<std::string>{"Seats", "Wagons"}));
+    ASSERT_EQ(TradingManager::Stores().size(), 2U);
+    EXPECT_EQ(TradingManager::GetStoreIndex("Wagons"), 1);
+    EXPECT_EQ(TradingManager::GetStoreIndex("wagons"), -1);
+    EXPECT_EQ(TradingManager::GetStore("Wagons")->idStore, 2);
+    EXPECT_EQ(TradingManager::GetStore(0)->idStore, 1);
+    EXPECT_EQ(TradingManager::GetStore(2), nullptr);
+    EXPECT_EQ(TradingManager::GetStore(-1), nullptr);
+    EXPECT_EQ(TradingManager::GetStore("Nowhere"), nullptr);
+
+    // Written after the first load: the resources forget everything, so the stores are read again.
+    WriteResource("Stores/Stickers", R"({"idStore": 3, "storeName": "Stickers"})");
+    EXPECT_EQ(TradingManager::storeNames(), (std::vector<std::string>{"Seats", "Stickers", "Wagons"}));
 }
 
 using MissingTradingTest = InventoryFixture;
