@@ -9,7 +9,11 @@ add_library(railwick_warnings INTERFACE)
 target_compile_options(railwick_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Werror
   -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
-  -Wnull-dereference -Wimplicit-fallthrough)
+  -Wimplicit-fallthrough)
+
+# Past -O1, GCC's null-dereference analysis fires inside inlined standard containers on paths that
+# cannot run; it keeps its use in the unoptimised build, where it speaks about our own code.
+target_compile_options(railwick_warnings INTERFACE $<$<CONFIG:Debug>:-Wnull-dereference>)
 
 # GCC 12's optimiser reports impossible overlaps inside std::string's own copies (GCC bug 105329);
 # the warning says nothing about our code there, so it is off for that compiler.

@@ -3,7 +3,9 @@
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/core/Find.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "state/save/SaveManager.h"
 #include "tests/support/EngineHarness.h"
 #include "util/time/NTimeManager.h"
 #include "util/timers/TimersManager.h"
@@ -18,6 +20,18 @@ TEST(MainSceneTest, OpensWithTheKitsSceneComponents) {
 
     EXPECT_NE(engine::FindObjectOfType<Quillmoss::TimeManager::NTimeManager>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<Railwick::TimersManager>(), nullptr);
+}
+
+TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
+    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
+    EngineHarness harness;
+    content::RegisterScenes(harness.Engine().GetSceneRegistry());
+    engine::SceneManager::LoadScene(content::kStartScene);
+
+    // A first start writes the empty save at once.
+    EXPECT_EQ(engine::PlayerPrefs::GetString("CollectionN", "none"), "[]");
+    harness.StepFrames(1);
+    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
 }
 
 TEST(MainSceneTest, TheClockDrainsQueuedActionsOnceTheSceneRuns) {
