@@ -37,12 +37,12 @@ std::int32_t NStoreObject::GetIndexOfProduct(const ProductObject& product) const
 }
 
 std::optional<eInventoryType> NStoreObject::GetInventoryType(std::int32_t index) const {
-    const auto* product = static_cast<const ProductObject*>(Entry(index, true));
+    const ProductObject* product = ProductAt(index);
     return product != nullptr ? std::optional(product->inventory) : std::nullopt;
 }
 
 const InventoryItemBase* NStoreObject::GetInventoryItem(std::int32_t index) const {
-    const auto* product = static_cast<const ProductObject*>(Entry(index, true));
+    const ProductObject* product = ProductAt(index);
     return product != nullptr ? product->GetInventoryItem() : nullptr;
 }
 
@@ -85,7 +85,7 @@ std::vector<ServiceObject*> NStoreObject::GetAllServices() const {
 }
 
 ServiceObject* NStoreObject::GetService(std::int32_t index) const {
-    return static_cast<ServiceObject*>(Entry(index, false));
+    return ServiceAt(index);
 }
 
 std::vector<ProductObject*> NStoreObject::GetUnlockedProducts() {
@@ -119,17 +119,22 @@ ProductLookup NStoreObject::GetProductByGUID(const sys::Guid& ItemId) const {
     return item != nullptr ? GetProductByInventoryID(item->Type(), item->Id()) : ProductLookup{};
 }
 
-GenericObject* NStoreObject::Entry(std::int32_t index, bool isItem) const {
+ProductObject* NStoreObject::ProductAt(std::int32_t index) const {
+    return InRange(index, itemIds) ? GetProduct(itemIds[static_cast<std::size_t>(index)]) : nullptr;
+}
+
+ServiceObject* NStoreObject::ServiceAt(std::int32_t index) const {
     TradingObject* catalogue = Catalogue();
-    if (catalogue == nullptr) {
-        return nullptr;
-    }
+    return catalogue != nullptr && InRange(index, servicesIds)
+               ? catalogue->GetService(servicesIds[static_cast<std::size_t>(index)])
+               : nullptr;
+}
+
+GenericObject* NStoreObject::Entry(std::int32_t index, bool isItem) const {
     if (isItem) {
-        return InRange(index, itemIds) ? catalogue->GetProduct(itemIds[static_cast<std::size_t>(index)])
-                                       : nullptr;
+        return ProductAt(index);
     }
-    return InRange(index, servicesIds) ? catalogue->GetService(servicesIds[static_cast<std::size_t>(index)])
-                                       : nullptr;
+    return ServiceAt(index);
 }
 
 const std::vector<NEconomyModifier>* NStoreObject::SlotModifiers(std::int32_t index, bool isItem) const {

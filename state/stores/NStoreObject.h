@@ -126,6 +126,8 @@ private:
     // The item has a declared counter to take the units a purchase grants.
     [[nodiscard]] static bool CanBeGranted(const InventoryItemBase* item);
     // The catalogue entry at the slot, or none.
+    [[nodiscard]] ProductObject* ProductAt(std::int32_t index) const;
+    [[nodiscard]] ServiceObject* ServiceAt(std::int32_t index) const;
     [[nodiscard]] GenericObject* Entry(std::int32_t index, bool isItem) const;
     [[nodiscard]] const std::vector<NEconomyModifier>* SlotModifiers(std::int32_t index, bool isItem) const;
     // The holding slot modifier, else the holding store modifier; none when neither holds.
