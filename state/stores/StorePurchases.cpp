@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/analytics/AnalyticsData.h"
 #include "platform/engine/log/Debug.h"
