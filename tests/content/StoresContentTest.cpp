@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "platform/sys/Guid.h"
 #include "platform/sys/NumberFormat.h"
 #include "state/catalogue/NEconomyModifier.h"
+#include "state/catalogue/TradingManager.h"
 #include "state/catalogue/TradingObject.h"
 #include "state/inventory/InventoriesRecord.h"
 #include "state/inventory/InventoryType.h"
@@ -31,6 +32,7 @@ using Quillmoss::Inventory::NStoreObject;
 using Quillmoss::Inventory::TradingObject;
 using Quillmoss::VoveVuzuruzad::SaveController;
 using Quillmoss::VoveVuzuruzad::SaveManager;
+using Quillmoss::VoveVuzuruzad::TradingManager;
 using Quillmoss::VoveVuzuruzad::TypeData;
 using VoveVuzuruzad::Quests::QuestData;
 using VoveVuzuruzad::Quests::QuestDatabase;
