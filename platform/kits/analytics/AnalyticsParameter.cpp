@@ -1,18 +1,11 @@
 #include "platform/kits/analytics/AnalyticsParameter.h"
 
+#include "platform/sys/VariantText.h"
+
 namespace kits {
 
 std::string AnalyticsParameter::ValueText() const {
-    return std::visit(
-        [](const auto& value) -> std::string {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::same_as<T, std::string>) {
-                return value;
-            } else {
-                return sys::ToString(value);
-            }
-        },
-        value_);
+    return sys::ToText(value_);
 }
 
 }  // namespace kits
