@@ -1,41 +1,22 @@
 #include "platform/engine/analytics/RecordingAnalyticsSink.h"
 
-#include <mutex>
+#include <atomic>
 
 #include "platform/engine/analytics/Analytics.h"
 #include "platform/engine/analytics/AnalyticsSink.h"
+#include "platform/engine/threading/SynchronizedList.h"
 
 namespace engine {
 
 class RecordingAnalyticsSink::Recorder final : public AnalyticsSink {
 public:
     AnalyticsResult Send(const AnalyticsEvent& event) override {
-        std::lock_guard lock(mutex_);
-        events_.push_back(event);
-        return answer_;
+        events.Append(event);
+        return answer.load();
     }
 
-    std::vector<AnalyticsEvent> Events() const {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    std::size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return events_.size();
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        events_.clear();
-    }
-    void AnswerWith(AnalyticsResult result) {
-        std::lock_guard lock(mutex_);
-        answer_ = result;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<AnalyticsEvent> events_;
-    AnalyticsResult answer_ = AnalyticsResult::Ok;
+    SynchronizedList<AnalyticsEvent> events;
+    std::atomic<AnalyticsResult> answer{AnalyticsResult::Ok};
 };
 
 RecordingAnalyticsSink::RecordingAnalyticsSink()
@@ -48,19 +29,19 @@ RecordingAnalyticsSink::~RecordingAnalyticsSink() {
 }
 
 std::vector<AnalyticsEvent> RecordingAnalyticsSink::Events() const {
-    return recorder_->Events();
+    return recorder_->events.Snapshot();
 }
 
 std::size_t RecordingAnalyticsSink::Count() const {
-    return recorder_->Count();
+    return recorder_->events.Size();
 }
 
 void RecordingAnalyticsSink::Clear() {
-    recorder_->Clear();
+    recorder_->events.Clear();
 }
 
 void RecordingAnalyticsSink::AnswerWith(AnalyticsResult result) {
-    recorder_->AnswerWith(result);
+    recorder_->answer.store(result);
 }
 
 }  // namespace engine

@@ -2,50 +2,38 @@
 
 #include <mutex>
 
+#include "platform/engine/threading/SynchronizedList.h"
+
 namespace kits {
 
 class RecordingAnalyticsKit::Recorder final : public AnalyticsKit {
 public:
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override {
-        std::lock_guard lock(mutex_);
-        events_.push_back({std::string(name), {parameters.begin(), parameters.end()}});
+        events.Append({std::string(name), {parameters.begin(), parameters.end()}});
     }
     void SetUserProperty(std::string_view name, std::string_view value) override {
-        std::lock_guard lock(mutex_);
-        userProperties_.emplace_back(name, value);
+        userProperties.Append({std::string(name), std::string(value)});
     }
     void SetUserId(std::string_view userId) override {
-        std::lock_guard lock(mutex_);
+        const std::lock_guard lock(userIdMutex_);
         userId_ = userId;
     }
 
-    std::vector<LoggedAnalyticsEvent> Events() const {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    std::size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return events_.size();
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        events_.clear();
-        userProperties_.clear();
-        userId_.clear();
-    }
-    std::vector<std::pair<std::string, std::string>> UserProperties() const {
-        std::lock_guard lock(mutex_);
-        return userProperties_;
-    }
     std::string UserId() const {
-        std::lock_guard lock(mutex_);
+        const std::lock_guard lock(userIdMutex_);
         return userId_;
     }
+    void Clear() {
+        events.Clear();
+        userProperties.Clear();
+        SetUserId({});
+    }
+
+    engine::SynchronizedList<LoggedAnalyticsEvent> events;
+    engine::SynchronizedList<std::pair<std::string, std::string>> userProperties;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<LoggedAnalyticsEvent> events_;
-    std::vector<std::pair<std::string, std::string>> userProperties_;
+    mutable std::mutex userIdMutex_;
     std::string userId_;
 };
 
@@ -53,11 +41,11 @@ RecordingAnalyticsKit::RecordingAnalyticsKit()
     : recorder_(std::make_shared<Recorder>()), installation_(recorder_) {}
 
 std::vector<LoggedAnalyticsEvent> RecordingAnalyticsKit::Events() const {
-    return recorder_->Events();
+    return recorder_->events.Snapshot();
 }
 
 std::size_t RecordingAnalyticsKit::Count() const {
-    return recorder_->Count();
+    return recorder_->events.Size();
 }
 
 void RecordingAnalyticsKit::Clear() {
@@ -65,7 +53,7 @@ void RecordingAnalyticsKit::Clear() {
 }
 
 std::vector<std::pair<std::string, std::string>> RecordingAnalyticsKit::UserProperties() const {
-    return recorder_->UserProperties();
+    return recorder_->userProperties.Snapshot();
 }
 
 std::string RecordingAnalyticsKit::UserId() const {

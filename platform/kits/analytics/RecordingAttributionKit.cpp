@@ -1,47 +1,29 @@
 #include "platform/kits/analytics/RecordingAttributionKit.h"
 
-#include <mutex>
+#include "platform/engine/threading/SynchronizedList.h"
 
 namespace kits {
 
 class RecordingAttributionKit::Recorder final : public AttributionKit {
 public:
-    void TrackEvent(const AttributionEvent& event) override {
-        std::lock_guard lock(mutex_);
-        events_.push_back(event);
-    }
+    void TrackEvent(const AttributionEvent& event) override { events.Append(event); }
 
-    std::vector<AttributionEvent> Events() const {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    std::size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return events_.size();
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        events_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<AttributionEvent> events_;
+    engine::SynchronizedList<AttributionEvent> events;
 };
 
 RecordingAttributionKit::RecordingAttributionKit()
     : recorder_(std::make_shared<Recorder>()), installation_(recorder_) {}
 
 std::vector<AttributionEvent> RecordingAttributionKit::Events() const {
-    return recorder_->Events();
+    return recorder_->events.Snapshot();
 }
 
 std::size_t RecordingAttributionKit::Count() const {
-    return recorder_->Count();
+    return recorder_->events.Size();
 }
 
 void RecordingAttributionKit::Clear() {
-    recorder_->Clear();
+    recorder_->events.Clear();
 }
 
 }  // namespace kits
