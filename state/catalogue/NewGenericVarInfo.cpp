@@ -43,6 +43,16 @@ bool Satisfies(operation op, std::partial_ordering order) {
     return false;
 }
 
+std::optional<sys::Guid> ReadGuid(std::string_view text) {
+    return sys::Guid::TryParse(text);
+}
+std::optional<double> ReadNumber(std::string_view text) {
+    return sys::TryParseDouble(text);
+}
+std::optional<sys::DateTime> ReadDate(std::string_view text) {
+    return sys::DateTime::TryParse(text);
+}
+
 }  // namespace
 
 NewGenericVarInfo::NewGenericVarInfo(const sys::Guid& Variable, Inventory::operation Operation,
@@ -57,7 +67,7 @@ NewGenericVarInfo::NewGenericVarInfo(const sys::Guid& Variable, Inventory::opera
       variableToCompare(VariableToCompare.ToString()) {}
 
 bool NewGenericVarInfo::Evaluate() const {
-    const auto id = sys::Guid::TryParse(variable);
+    const auto& id = variableId_.Get(variable, ReadGuid);
     if (!id) {
         return Fails(sys::Format("\"{0}\" is not a variable GUID", variable));
     }
@@ -68,7 +78,7 @@ bool NewGenericVarInfo::Evaluate() const {
     if (!compareVar) {
         return Operation(*left, value);
     }
-    const auto otherId = sys::Guid::TryParse(variableToCompare);
+    const auto& otherId = variableToCompareId_.Get(variableToCompare, ReadGuid);
     if (!otherId) {
         return Fails(sys::Format("\"{0}\" is not a variable GUID", variableToCompare));
     }
@@ -79,7 +89,7 @@ bool NewGenericVarInfo::Evaluate() const {
     return Operation(*left, right->Value());
 }
 
-bool NewGenericVarInfo::Operation(const VariableBase& val1, const std::string& val2) const {
+bool NewGenericVarInfo::Operation(const VariableBase& val1, std::string_view val2) const {
     const std::string leftText = val1.Value();
     if (operation == operation::equal) {
         return leftText == val2;
@@ -87,12 +97,13 @@ bool NewGenericVarInfo::Operation(const VariableBase& val1, const std::string& v
     if (operation == operation::different) {
         return leftText != val2;
     }
-    const auto order = val1.IdType() == TypeData::DateTime
-                           ? Order(sys::DateTime::TryParse(leftText), sys::DateTime::TryParse(val2))
-                           : Order(sys::TryParseDouble(leftText), sys::TryParseDouble(val2));
+    const bool dates = val1.IdType() == TypeData::DateTime;
+    const auto order = dates
+                           ? Order(leftDate_.Get(leftText, ReadDate), rightDate_.Get(val2, ReadDate))
+                           : Order(leftNumber_.Get(leftText, ReadNumber), rightNumber_.Get(val2, ReadNumber));
     if (!order) {
         return Fails(sys::Format("{0} (\"{1}\") and \"{2}\" do not compare as {3}", val1.FullPath(), leftText,
-                                 val2, val1.IdType() == TypeData::DateTime ? "dates" : "numbers"));
+                                 val2, dates ? "dates" : "numbers"));
     }
     return Satisfies(operation, *order);
 }

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "platform/engine/json/JsonFields.h"
+#include "platform/sys/DateTime.h"
 #include "platform/sys/Guid.h"
 #include "state/catalogue/Operation.h"
+#include "state/catalogue/TextReadCache.h"
 
 namespace Quillmoss::VoveVuzuruzad {
 class VariableBase;
@@ -35,9 +37,15 @@ struct NewGenericVarInfo {
     ENGINE_JSON_FIELDS(NewGenericVarInfo, variable, operation, value, compareVar, variableToCompare)
 
 private:
-    [[nodiscard]] bool Operation(const VoveVuzuruzad::VariableBase& val1, const std::string& val2) const;
+    [[nodiscard]] bool Operation(const VoveVuzuruzad::VariableBase& val1, std::string_view val2) const;
     [[nodiscard]] bool Fails(std::string_view why) const;
 
+    TextReadCache<sys::Guid> variableId_;
+    TextReadCache<sys::Guid> variableToCompareId_;
+    TextReadCache<double> leftNumber_;
+    TextReadCache<double> rightNumber_;
+    TextReadCache<sys::DateTime> leftDate_;
+    TextReadCache<sys::DateTime> rightDate_;
     mutable bool faultReported_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "state/catalogue/TradingObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine/log/Debug.h"
 #include "platform/sys/Format.h"
@@ -11,22 +12,23 @@ namespace Quillmoss::Inventory {
 namespace {
 
 template <class Entry>
-Entry* EntryWithId(std::vector<Entry>& entries, const std::vector<std::int32_t>& ids, std::int32_t id) {
-    const auto found = std::ranges::find(ids, id);
-    const auto position = static_cast<std::size_t>(found - ids.begin());
-    return found != ids.end() && position < entries.size() ? &entries[position] : nullptr;
+Entry* EntryWithId(std::vector<Entry>& entries, const std::vector<std::int32_t>& ids,
+                   const IdPositions& positions, std::int32_t id) {
+    const auto position = positions.Find(ids, id);
+    return position && *position < entries.size() ? &entries[*position] : nullptr;
 }
 
 // Entries are told apart by address, as the catalogue hands them out.
 template <class Entry>
 std::int32_t IdOfEntry(const std::vector<Entry>& entries, const std::vector<std::int32_t>& ids,
                        const Entry& entry) {
-    for (std::size_t position = 0; position < entries.size() && position < ids.size(); ++position) {
-        if (&entries[position] == &entry) {
-            return ids[position];
-        }
+    const std::less<const Entry*> before;
+    if (entries.empty() || before(&entry, entries.data()) ||
+        !before(&entry, entries.data() + entries.size())) {
+        return -1;
     }
-    return -1;
+    const auto position = static_cast<std::size_t>(&entry - entries.data());
+    return position < ids.size() ? ids[position] : -1;
 }
 
 template <class Entry>
@@ -55,7 +57,7 @@ sys::Guid TradingObject::DefaultCurrencyGuid() const {
 }
 
 ProductObject* TradingObject::GetProduct(std::int32_t index) {
-    return EntryWithId(Products, indexProducts, index);
+    return EntryWithId(Products, indexProducts, productPositions_, index);
 }
 
 std::int32_t TradingObject::GetProductIndex(const ProductObject& product) const {
@@ -87,7 +89,7 @@ ProductLookup TradingObject::GetProductByGUID(const sys::Guid& ItemId) {
 }
 
 ServiceObject* TradingObject::GetService(std::int32_t index) {
-    return EntryWithId(Services, indexServices, index);
+    return EntryWithId(Services, indexServices, servicePositions_, index);
 }
 
 std::int32_t TradingObject::GetServiceIndex(const ServiceObject& service) const {

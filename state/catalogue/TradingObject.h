@@ -10,6 +10,7 @@
 #include "platform/engine/resources/ScriptableObject.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Guid.h"
+#include "state/catalogue/IdPositions.h"
 #include "state/catalogue/ProductLookup.h"
 #include "state/catalogue/ProductObject.h"
 #include "state/catalogue/ServiceObject.h"
@@ -19,8 +20,8 @@ namespace Quillmoss::Inventory {
 
 // The trading catalogue ("Stores/Trading"): every product and service that can be bought. Entries are known
 // by the ids of the parallel lists (stores refer to them by id, never by position); lookups take the first
-// position of an id. Entries are returned by address, valid while the catalogue is loaded and its lists are
-// not edited.
+// position of an id, found through an index of the ids. Entries are returned by address, valid while the
+// catalogue is loaded and its lists are not edited.
 class TradingObject : public engine::ScriptableObject {
 public:
     std::vector<ProductObject> Products;
@@ -62,6 +63,9 @@ public:
 
 private:
     [[nodiscard]] GenericObject* GetEntry(std::int32_t index, bool isProduct);
+
+    IdPositions productPositions_;
+    IdPositions servicePositions_;
 };
 
 }  // namespace Quillmoss::Inventory

@@ -70,6 +70,17 @@ TEST_F(TradingCatalogueTest, FindsEntriesByIdAndTellsTheirIds) {
     EXPECT_EQ(Catalogue().GetService(0), nullptr);
 }
 
+TEST_F(TradingCatalogueTest, IdsChangedAfterLoadingAreFollowed) {
+    ProductObject* apple = Catalogue().GetProduct(10);
+    Catalogue().indexProducts[0] = 11;
+    EXPECT_EQ(Catalogue().GetProduct(11), apple);
+    EXPECT_EQ(Catalogue().GetProduct(10), nullptr);
+
+    Catalogue().indexProducts = {40, 30, 20, 10};
+    EXPECT_EQ(Catalogue().GetProduct(10), &Catalogue().Products[3]);
+    EXPECT_EQ(Catalogue().GetProductIndex(*apple), 40);
+}
+
 TEST_F(TradingCatalogueTest, FindsProductsByTheItemTheySell) {
     const auto byItem = Catalogue().GetProductByInventoryID(eInventoryType::Items, 5);
     EXPECT_EQ(byItem.product, Catalogue().GetProduct(20));

@@ -1,0 +1,198 @@
+// Price queries over a store of 1,000 products, each slot with three price modifiers of its own (an hour
+// window, a week-day window, and a year window with a variable condition), against a plain loop over the
+// same numbers in plain structures. The date moves on by a second per iteration, as the game clock does.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/CompareWithBaseline.h"
+#include "platform/engine/prefs/MemoryPreferenceStore.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/sys/DateTime.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/TimeSpan.h"
+#include "state/catalogue/TradingManager.h"
+#include "state/save/SaveManager.h"
+#include "state/stores/NStoreObject.h"
+
+namespace {
+
+using Quillmoss::Inventory::NStoreObject;
+using Quillmoss::VoveVuzuruzad::SaveManager;
+using Quillmoss::VoveVuzuruzad::TradingManager;
+
+constexpr int kProducts = 1000;
+constexpr std::string_view kLevel = "5b0e6a51-0d8c-4a43-9d1e-2a7c3f4b9e10";
+constexpr int kLevelValue = 5;
+
+// The numbers of one product's three modifiers, shared by the authored store and the plain copy.
+struct ModifierNumbers {
+    int kind;  // 0 hour, 1 week day, 3 year
+    int from;
+    int to;
+    bool additive;
+    float amount;
+    int minimumLevel;  // -1: no variable condition
+};
+
+std::array<ModifierNumbers, 3> NumbersOf(int product) {
+    return {{{0, product % 24, (product + 5) % 24, false, 0.9F, -1},
+             {1, product % 7, (product + 2) % 7, true, -5.0F, -1},
+             {3, 2020, 2030, false, 0.5F, product % 10}}};
+}
+
+int CostOf(int product) {
+    return 100 + product % 400;
+}
+
+nlohmann::json AuthoredModifier(const ModifierNumbers& numbers) {
+    nlohmann::json variables = nlohmann::json::array();
+    if (numbers.minimumLevel >= 0) {
+        variables.push_back(
+            {{"variable", kLevel}, {"operation", 3}, {"value", std::to_string(numbers.minimumLevel)}});
+    }
+    return {
+        {"costAdditive", numbers.additive},
+        {"costPriceMultiplier", numbers.additive ? 1.0F : numbers.amount},
+        {"costAdditiveAmount", numbers.additive ? numbers.amount : 0.0F},
+        {"timeLapse",
+         {{"lapses", {{{"fromLapse", numbers.from}, {"toLapse", numbers.to}, {"lapseType", numbers.kind}}}}}},
+        {"variable", {{"variables", variables}}}};
+}
+
+// The store, its catalogue and the Level variable in a scratch content folder.
+class BenchContent {
+public:
+    BenchContent() : root_(std::filesystem::temp_directory_path() / "railwick-bench-prices") {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "SaveManager");
+        std::filesystem::create_directories(root_ / "Stores");
+        const nlohmann::json catalogue = {
+            {"collections",
+             {{{"name", "Bench"},
+               {"variables", {{{"id", kLevel}, {"name", "Level"}, {"type", "Int"}, {"default", "0"}}}}}}}};
+        sys::Files::WriteAllText(root_ / "SaveManager" / "CollectionsNew.json", catalogue.dump());
+
+        nlohmann::json products = nlohmann::json::array();
+        nlohmann::json ids = nlohmann::json::array();
+        nlohmann::json slots = nlohmann::json::array();
+        for (int product = 0; product < kProducts; ++product) {
+            products.push_back(
+                {{"costAmmount", CostOf(product)}, {"inventory", 1}, {"inventoryId", product}});
+            ids.push_back(product);
+            nlohmann::json modifiers = nlohmann::json::array();
+            for (const ModifierNumbers& numbers : NumbersOf(product)) {
+                modifiers.push_back(AuthoredModifier(numbers));
+            }
+            slots.push_back({{"modifiers", modifiers}});
+        }
+        const nlohmann::json trading = {
+            {"$type", "TradingObject"}, {"Products", products}, {"indexProducts", ids}};
+        sys::Files::WriteAllText(root_ / "Stores" / "Trading.json", trading.dump());
+        const nlohmann::json store = {
+            {"storeName", "Bench"}, {"itemIds", ids}, {"modifiers", {{"arrayModifiers", slots}}}};
+        sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
+
+        engine::PlayerPrefs::UseStore(preferences_);
+        engine::Resources::SetRoot(root_);
+        SaveManager::ResetForTests();
+        SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
+    }
+    ~BenchContent() {
+        SaveManager::ResetForTests();
+        engine::Resources::SetRoot({});
+        engine::PlayerPrefs::UseStore(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+    BenchContent(const BenchContent&) = delete;
+    BenchContent& operator=(const BenchContent&) = delete;
+
+private:
+    std::filesystem::path root_;
+    std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
+};
+
+// The plain side: the same numbers in flat structures and the same rules written out once.
+struct PlainProduct {
+    int cost;
+    std::array<ModifierNumbers, 3> modifiers;
+};
+
+bool InCircle(int first, int last, int elements, int value) {
+    if (value < first) {
+        value += elements;
+    }
+    if (last < first) {
+        last += elements;
+    }
+    return first <= value && value <= last;
+}
+
+bool Holds(const ModifierNumbers& numbers, int hour, int weekDay, int year, int level) {
+    const bool inWindow = numbers.kind == 0   ? InCircle(numbers.from, numbers.to, 24, hour)
+                          : numbers.kind == 1 ? InCircle(numbers.from, numbers.to, 7, weekDay)
+                                              : numbers.from <= year && year <= numbers.to;
+    return inWindow && (numbers.minimumLevel < 0 || level >= numbers.minimumLevel);
+}
+
+int PlainPrice(const PlainProduct& product, int hour, int weekDay, int year, int level) {
+    const ModifierNumbers* last = nullptr;
+    for (const ModifierNumbers& numbers : product.modifiers) {
+        if (Holds(numbers, hour, weekDay, year, level)) {
+            last = &numbers;
+        }
+    }
+    if (last == nullptr) {
+        return product.cost;
+    }
+    const float cost = static_cast<float>(product.cost);
+    return static_cast<int>(last->additive ? cost + last->amount : cost * last->amount);
+}
+
+void BM_StorePriceQueries(benchmark::State& state) {
+    const BenchContent content;
+    NStoreObject* store = TradingManager::GetStore("Bench");
+    if (store == nullptr) {
+        state.SkipWithError("the bench store did not load");
+        return;
+    }
+    std::vector<PlainProduct> plain;
+    for (int product = 0; product < kProducts; ++product) {
+        plain.push_back({CostOf(product), NumbersOf(product)});
+    }
+
+    sys::DateTime date(2026, 12, 18, 9, 0, 0);
+    bench::CompareWithBaseline(
+        state,
+        [&] {
+            std::int64_t total = 0;
+            for (int slot = 0; slot < kProducts; ++slot) {
+                total += store->getPrice(slot, date, true);
+            }
+            benchmark::DoNotOptimize(total);
+            date = date.AddSeconds(1);
+        },
+        [&] {
+            const int hour = date.Hour();
+            const int weekDay = static_cast<int>(date.DayOfWeek());
+            const int year = date.Year();
+            std::int64_t total = 0;
+            for (const PlainProduct& product : plain) {
+                total += PlainPrice(product, hour, weekDay, year, kLevelValue);
+            }
+            benchmark::DoNotOptimize(total);
+        });
+}
+BENCHMARK(BM_StorePriceQueries)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

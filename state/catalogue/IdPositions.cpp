@@ -1,0 +1,32 @@
+#include "state/catalogue/IdPositions.h"
+
+#include <algorithm>
+
+namespace Quillmoss::Inventory {
+
+std::optional<std::size_t> IdPositions::Find(const std::vector<std::int32_t>& ids, std::int32_t id) const {
+    if (ids.data() != readData_ || ids.size() != readSize_) {
+        Read(ids);
+    }
+    if (const auto known = positions_.find(id); known != positions_.end()) {
+        if (known->second < ids.size() && ids[known->second] == id) {
+            return known->second;
+        }
+    }
+    const auto found = std::ranges::find(ids, id);
+    if (found == ids.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - ids.begin());
+}
+
+void IdPositions::Read(const std::vector<std::int32_t>& ids) const {
+    positions_.clear();
+    for (std::size_t position = 0; position < ids.size(); ++position) {
+        positions_.try_emplace(ids[position], position);
+    }
+    readData_ = ids.data();
+    readSize_ = ids.size();
+}
+
+}  // namespace Quillmoss::Inventory
