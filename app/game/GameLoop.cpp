@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/game/LayerWiring.h"
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
@@ -58,6 +59,7 @@ int RunGame(const LaunchOptions& options) {
     engineOptions.contentRoot = ContentRoot();
     engineOptions.persistentDataPath = options.dataDir.string();
     engine::Engine engine(std::move(engineOptions));
+    WireLayers();
     content::RegisterScenes(engine.GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
 
