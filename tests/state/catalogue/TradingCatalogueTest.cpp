@@ -10,8 +10,8 @@
 #include "state/catalogue/ServiceObject.h"
 #include "state/catalogue/TradingManager.h"
 #include "state/catalogue/TradingObject.h"
-#include "state/stores/NStoreObject.h"
 #include "state/save/VariableBase.h"
+#include "state/stores/NStoreObject.h"
 #include "tests/state/inventory/InventoryFixture.h"
 
 namespace {
