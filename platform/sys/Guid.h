@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,16 @@ public:
 
     [[nodiscard]] constexpr const std::array<std::uint8_t, 16>& Bytes() const noexcept { return bytes_; }
 
-    friend constexpr auto operator<=>(const Guid&, const Guid&) noexcept = default;
+    // The two halves as whole words: GUIDs key the hot lookups of the variable store, where a
+    // comparison of two words beats a byte-wise one.
+    [[nodiscard]] constexpr std::array<std::uint64_t, 2> Words() const noexcept {
+        return std::bit_cast<std::array<std::uint64_t, 2>>(bytes_);
+    }
+
+    friend constexpr bool operator==(const Guid& a, const Guid& b) noexcept { return a.Words() == b.Words(); }
+    friend constexpr std::strong_ordering operator<=>(const Guid& a, const Guid& b) noexcept {
+        return a.bytes_ <=> b.bytes_;
+    }
 
 private:
     std::array<std::uint8_t, 16> bytes_{};
@@ -45,12 +55,7 @@ inline constexpr Guid Guid::Empty{};
 template <>
 struct std::hash<sys::Guid> {
     std::size_t operator()(const sys::Guid& guid) const noexcept {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        for (std::size_t i = 0; i < 8; ++i) {
-            high = high << 8 | guid.Bytes()[i];
-            low = low << 8 | guid.Bytes()[i + 8];
-        }
-        return std::hash<std::uint64_t>{}(high ^ (low * 0x9E3779B97F4A7C15ULL));
+        const auto [first, second] = guid.Words();
+        return static_cast<std::size_t>(first ^ (second * 0x9E3779B97F4A7C15ULL));
     }
 };
