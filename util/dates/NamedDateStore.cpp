@@ -5,6 +5,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "util/time/LocalDateText.h"
 
 namespace Tessel_Framework {
 
@@ -67,11 +68,7 @@ std::string NamedDateStore::DateToString(sys::DateTime date) {
 }
 
 std::optional<sys::DateTime> NamedDateStore::TryStringToDate(std::string_view text) {
-    const auto parsed = sys::DateTime::TryParse(text);
-    if (!parsed) {
-        return std::nullopt;
-    }
-    return sys::DateTime::SpecifyKind(*parsed, sys::DateTimeKind::Local);
+    return Quillmoss::TimeManager::TryParseLocalDate(text);
 }
 
 sys::DateTime NamedDateStore::StringToDate(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "util/time/LocalDateText.h"
 
 namespace Quillmoss {
 
@@ -37,8 +38,8 @@ void SavedData::SetLastStep(std::int32_t value) {
 }
 
 sys::DateTime SavedData::LastRegenerationDate() const {
-    if (const auto date = sys::DateTime::TryParse(lastRegenerationDate)) {
-        return sys::DateTime::SpecifyKind(*date, sys::DateTimeKind::Local);
+    if (const auto date = TimeManager::TryParseLocalDate(lastRegenerationDate)) {
+        return *date;
     }
     engine::Debug::LogWarning("ZeniRandom: the stream \"" + key + "\" was last renewed at \"" +
                               lastRegenerationDate + "\", which is no date; it counts as never renewed.");

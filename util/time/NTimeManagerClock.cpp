@@ -9,6 +9,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
+#include "util/time/LocalDateText.h"
 #include "util/time/NTimeManager.h"
 
 namespace Quillmoss::TimeManager {
@@ -84,13 +85,13 @@ KeyRead ReadDateKey(std::string_view key) {
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(key, "");
-    const auto date = sys::DateTime::TryParse(text);
+    const auto date = TryParseLocalDate(text);
     if (!date) {
         Reporter().Report(key, text);
         return {KeyState::Bad, {}};
     }
     Reporter().Forget(key);
-    return {KeyState::Present, sys::DateTime::SpecifyKind(*date, sys::DateTimeKind::Local)};
+    return {KeyState::Present, *date};
 }
 
 struct Snapshot {
