@@ -75,7 +75,7 @@ std::size_t ZeniVersion::GetHashCode() const noexcept {
 }
 
 ZeniVersion& ZeniVersion::operator++() noexcept {
-    // Wraps like the original's unchecked arithmetic instead of overflowing.
+    // The revision wraps past its largest value instead of overflowing.
     codeVersion_[3] = static_cast<std::int32_t>(static_cast<std::uint32_t>(codeVersion_[3]) + 1u);
     return *this;
 }
