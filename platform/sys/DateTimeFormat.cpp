@@ -133,21 +133,16 @@ private:
 };
 
 std::optional<std::string> TryFormat(DateTime value, std::string_view format, const Culture& culture) {
-    const auto expanded = detail::ExpandDatePattern(format, culture.dateTimeFormat);
-    if (!expanded) {
+    const auto compiled = detail::CompileDatePattern(format, culture);
+    if (!compiled) {
         return std::nullopt;
     }
-    const auto tokens = detail::TokenizeDatePattern(expanded->pattern);
-    if (!tokens) {
-        return std::nullopt;
-    }
-    if (expanded->toUniversal) {
+    if (compiled->toUniversal) {
         value = value.ToUniversalTime();
     }
-    const DateWriter writer(
-        value, expanded->useInvariant ? Culture::Invariant().dateTimeFormat : culture.dateTimeFormat);
+    const DateWriter writer(value, *compiled->info);
     std::string out;
-    for (const DatePatternToken& token : *tokens) {
+    for (const DatePatternToken& token : compiled->tokens) {
         if (token.IsField()) {
             writer.Write(token, out);
         } else {

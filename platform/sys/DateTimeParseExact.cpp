@@ -231,18 +231,12 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
     if (format.empty()) {
         return std::nullopt;
     }
-    const auto expanded = detail::ExpandDatePattern(format, culture.dateTimeFormat);
-    if (!expanded) {
+    const auto compiled = detail::CompileDatePattern(format, culture);
+    if (!compiled) {
         return std::nullopt;
     }
-    const auto tokens = detail::TokenizeDatePattern(expanded->pattern);
-    if (!tokens) {
-        return std::nullopt;
-    }
-    const DateTimeFormatInfo& info =
-        expanded->useInvariant ? Culture::Invariant().dateTimeFormat : culture.dateTimeFormat;
-    std::optional<DateTime> result = ExactReader(text, info).Read(*tokens);
-    if (result && expanded->toUniversal) {
+    std::optional<DateTime> result = ExactReader(text, *compiled->info).Read(compiled->tokens);
+    if (result && compiled->toUniversal) {
         return DateTime::SpecifyKind(*result, DateTimeKind::Utc).ToLocalTime();
     }
     return result;

@@ -1,5 +1,7 @@
 #include "platform/sys/detail/DatePattern.h"
 
+#include <utility>
+
 #include "platform/sys/detail/Text.h"
 
 namespace sys::detail {
@@ -138,6 +140,20 @@ std::optional<std::vector<DatePatternToken>> TokenizeDatePattern(std::string_vie
         }
     }
     return tokens;
+}
+
+std::optional<CompiledDatePattern> CompileDatePattern(std::string_view format, const Culture& culture) {
+    const auto expanded = ExpandDatePattern(format, culture.dateTimeFormat);
+    if (!expanded) {
+        return std::nullopt;
+    }
+    auto tokens = TokenizeDatePattern(expanded->pattern);
+    if (!tokens) {
+        return std::nullopt;
+    }
+    const DateTimeFormatInfo& info =
+        expanded->useInvariant ? Culture::Invariant().dateTimeFormat : culture.dateTimeFormat;
+    return CompiledDatePattern{std::move(*tokens), &info, expanded->toUniversal};
 }
 
 }  // namespace sys::detail

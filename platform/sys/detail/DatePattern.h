@@ -32,4 +32,14 @@ std::optional<ExpandedPattern> ExpandDatePattern(std::string_view format, const 
 // letters.
 std::optional<std::vector<DatePatternToken>> TokenizeDatePattern(std::string_view pattern);
 
+// A format ready to apply: its tokens and the names and separators they stand for.
+struct CompiledDatePattern {
+    std::vector<DatePatternToken> tokens;
+    const DateTimeFormatInfo* info = nullptr;
+    bool toUniversal = false;
+};
+
+// Expands and tokenizes the format for the culture; none when either step refuses it.
+std::optional<CompiledDatePattern> CompileDatePattern(std::string_view format, const Culture& culture);
+
 }  // namespace sys::detail
