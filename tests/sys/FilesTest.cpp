@@ -9,7 +9,7 @@
 
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Files.h"
-#include "platform/sys/Guid.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace sys {
 namespace {
@@ -18,16 +18,8 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("sys-files-" + Guid::NewGuid().ToString("N"));
-        ASSERT_TRUE(Files::CreateDirectory(root_));
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-
-    fs::path root_;
+    TemporaryFolder folder_{"sys-files"};
+    const fs::path& root_ = folder_.Path();
 };
 
 TEST_F(FilesTest, WriteThenReadBack) {
