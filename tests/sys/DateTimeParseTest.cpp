@@ -1,11 +1,10 @@
 #include <array>
-#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "platform/sys/Culture.h"
 #include "platform/sys/DateTime.h"
-#include "platform/sys/DeviceClock.h"
+#include "tests/support/ScopedClockSource.h"
 #include "tests/sys/Printers.h"
 
 namespace sys {
@@ -14,8 +13,7 @@ namespace {
 // Parsers fill missing date parts from today, so the device clock is pinned.
 class DateTimeParseTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetClockSource(std::make_shared<FixedClock>(DateTime(2026, 6, 15, 9, 30, 0))); }
-    void TearDown() override { SetClockSource(nullptr); }
+    ScopedClockSource clock_{DateTime(2026, 6, 15, 9, 30, 0)};
 };
 
 TEST_F(DateTimeParseTest, GeneralParseReadsTheGeneralFormAndLooserVariants) {
