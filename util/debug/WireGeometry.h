@@ -4,9 +4,6 @@
 
 namespace Tessel_Framework::WireGeometry {
 
-// Degrees to radians with the single-precision factor the shapes were tuned with.
-inline constexpr float kDegreesToRadians = 0.017453292f;
-
 // Turns the direction of `from` toward that of `to` by `t` times the angle between them, taking the length
 // linearly from |from| to |to|. Opposite vectors have no plane of their own: they turn through the plane
 // that holds the z axis (or the y axis for vectors along z), so an axis in the x-y plane turns toward z.

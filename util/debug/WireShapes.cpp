@@ -13,7 +13,6 @@ namespace {
 using engine::Vector3;
 using WireGeometry::AxisFrame;
 using WireGeometry::FrameAround;
-using WireGeometry::kDegreesToRadians;
 using WireGeometry::SphericalTurn;
 
 constexpr int kCircleStepDegrees = 4;
@@ -25,7 +24,7 @@ constexpr float kArrowHeadAngle = 15.0f;
 constexpr float kNoLength = 1e-6f;
 
 float Radians(int degrees) {
-    return static_cast<float>(degrees) * kDegreesToRadians;
+    return static_cast<float>(degrees) * engine::Mathf::Deg2Rad;
 }
 
 // Corners of a box face, in order around it, so that consecutive corners share an edge.

@@ -1,16 +1,18 @@
 #include "util/easing/EasingFormulas.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "platform/engine/math/Mathf.h"
 
 namespace Tessel_Framework {
 
 namespace {
 
-// The constants are spelled out in single precision so every build rounds them the same way.
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
+using engine::Mathf;
+
+constexpr float kPi = Mathf::PI;
+constexpr float kHalfPi = Mathf::PI / 2.0f;
+constexpr float kTwoPi = Mathf::PI * 2.0f;
 
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kInOutBackOvershoot = kBackOvershoot * 1.525f;
@@ -20,10 +22,6 @@ constexpr float kElasticShift = kElasticPeriod / 4.0f;
 
 constexpr float kBounceScale = 7.5625f;
 constexpr float kBounceWidth = 2.75f;
-
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
 
 float Power2(float exponent) {
     return std::exp2(exponent);
@@ -53,7 +51,7 @@ float ElasticWave(float shiftedTime) {
 }  // namespace
 
 float EasingFormulas::ComputeLinear(float value) {
-    return Clamp01(value);
+    return Mathf::Clamp01(value);
 }
 
 float EasingFormulas::ComputeQuadratic(float value) {
@@ -65,7 +63,7 @@ float EasingFormulas::ComputeClerp(float value) {
 }
 
 float EasingFormulas::ComputeSpring(float value) {
-    const float c = Clamp01(value);
+    const float c = Mathf::Clamp01(value);
     const float wave = std::pow(1.0f - c, 2.2f) * std::sin(kPi * c * (0.2f + 2.5f * c * c * c));
     return (c + wave) * (1.0f + 1.2f * (1.0f - c));
 }
