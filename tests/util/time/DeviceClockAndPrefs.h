@@ -7,6 +7,7 @@
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/sys/DeviceClock.h"
+#include "tests/support/ScopedClockSource.h"
 #include "util/time/NTimeManager.h"
 
 inline sys::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
@@ -19,15 +20,14 @@ class DeviceClockAndPrefs : public testing::Test {
 protected:
     DeviceClockAndPrefs() {
         engine::PlayerPrefs::UseStore(prefs);
-        sys::SetClockSource(clock);
         Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan::Zero);
     }
     ~DeviceClockAndPrefs() override {
         Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan::Zero);
-        sys::SetClockSource(nullptr);
         engine::PlayerPrefs::UseStore(nullptr);
     }
 
     std::shared_ptr<engine::MemoryPreferenceStore> prefs = std::make_shared<engine::MemoryPreferenceStore>();
-    std::shared_ptr<sys::FixedClock> clock = std::make_shared<sys::FixedClock>(Local(2026, 12, 18, 13, 5, 0));
+    ScopedClockSource deviceClock{Local(2026, 12, 18, 13, 5, 0)};
+    sys::FixedClock* const clock = &deviceClock.Clock();
 };
