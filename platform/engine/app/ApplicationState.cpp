@@ -1,9 +1,9 @@
 #include "platform/engine/app/ApplicationState.h"
 
-#include <exception>
 #include <fmt/format.h>
 
 #include "platform/engine/core/ComponentCalls.h"
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/FrameCalls.h"
 #include "platform/engine/log/Debug.h"
 
@@ -23,10 +23,9 @@ template <class... Args>
 void RaiseGuarded(const Event<Args...>& event, const char* what, Args... args) {
     try {
         event.Invoke(args...);
-    } catch (const std::exception& exception) {
-        Debug::LogError(fmt::format("A listener of the application's {} failed: {}", what, exception.what()));
     } catch (...) {
-        Debug::LogError(fmt::format("A listener of the application's {} failed: unknown exception", what));
+        Debug::LogError(
+            fmt::format("A listener of the application's {} failed: {}", what, DescribeCurrentException()));
     }
 }
 

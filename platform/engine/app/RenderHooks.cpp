@@ -1,10 +1,10 @@
 #include "platform/engine/app/RenderHooks.h"
 
 #include <algorithm>
-#include <exception>
 #include <fmt/format.h>
 #include <utility>
 
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/log/Debug.h"
 
 namespace engine {
@@ -33,10 +33,8 @@ void RenderHooks::Run() {
     for (std::size_t i = 0; i < count; ++i) {
         try {
             hooks_[i].call();
-        } catch (const std::exception& exception) {
-            Debug::LogError(fmt::format("A render hook failed: {}", exception.what()));
         } catch (...) {
-            Debug::LogError("A render hook failed: unknown exception");
+            Debug::LogError(fmt::format("A render hook failed: {}", DescribeCurrentException()));
         }
     }
     running_ = false;

@@ -1,10 +1,10 @@
 #include "platform/engine/core/Instantiate.h"
 
-#include <exception>
 #include <fmt/format.h>
 
 #include "platform/engine/core/ConstructionScope.h"
 #include "platform/engine/core/Destroy.h"
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/PrefabRegistry.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/log/Debug.h"
@@ -23,12 +23,9 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
         copy = &root;
         try {
             (*prefab.Builder())(root);
-        } catch (const std::exception& exception) {
-            Debug::LogError(fmt::format("Prefab '{}' failed to build: {}", prefab.Path(), exception.what()));
-            DestroyImmediate(copy);
-            return nullptr;
         } catch (...) {
-            Debug::LogError(fmt::format("Prefab '{}' failed to build: unknown exception", prefab.Path()));
+            Debug::LogError(
+                fmt::format("Prefab '{}' failed to build: {}", prefab.Path(), DescribeCurrentException()));
             DestroyImmediate(copy);
             return nullptr;
         }

@@ -1,10 +1,11 @@
 #include "platform/engine/routines/RoutineScheduler.h"
 
+#include <exception>
 #include <fmt/format.h>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/time/FrameClock.h"
@@ -15,16 +16,6 @@ namespace {
 // Frame deltas summed in floating point fall a hair short of round totals (ten 0.1 s frames make
 // 0.9999999999999999 s); a wait this close to its end is over.
 constexpr double kWaitTolerance = 1e-6;
-
-std::string DescribeError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 }  // namespace
 
@@ -227,7 +218,7 @@ RoutineScheduler::Verdict RoutineScheduler::Judge(const FrameWait& wait, const R
                 const Component* owner = routine.ownerLifetime.expired() ? nullptr : routine.owner;
                 Debug::LogError(fmt::format("A routine of '{}' stopped: its wait condition failed: {}",
                                             owner ? owner->GetGameObject().Name() : std::string("?"),
-                                            DescribeError(std::current_exception())));
+                                            DescribeCurrentException()));
                 return Verdict::Fail;
             }
     }
@@ -277,7 +268,7 @@ void RoutineScheduler::Finish(RoutineState& routine) {
     if (error) {
         Debug::LogError(fmt::format("A routine of '{}' failed: {}",
                                     owner ? owner->GetGameObject().Name() : std::string("?"),
-                                    DescribeError(error)));
+                                    DescribeException(error)));
     }
     routine.id = 0;
     routine.ticket = ++lastTicket_;

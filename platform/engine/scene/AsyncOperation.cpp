@@ -1,9 +1,9 @@
 #include "platform/engine/scene/AsyncOperation.h"
 
-#include <exception>
 #include <fmt/format.h>
 #include <utility>
 
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/log/Debug.h"
 
 namespace engine {
@@ -12,11 +12,9 @@ namespace {
 void RunGuarded(const std::function<void(const AsyncOperation&)>& callback, const AsyncOperation& operation) {
     try {
         callback(operation);
-    } catch (const std::exception& exception) {
-        Debug::LogError(
-            fmt::format("A completion callback of a scene operation failed: {}", exception.what()));
     } catch (...) {
-        Debug::LogError("A completion callback of a scene operation failed: unknown exception");
+        Debug::LogError(
+            fmt::format("A completion callback of a scene operation failed: {}", DescribeCurrentException()));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/engine/scene/SceneSystem.h"
 
 #include <algorithm>
-#include <exception>
 #include <fmt/format.h>
 
 #include "platform/engine/core/ConstructionScope.h"
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/log/Debug.h"
@@ -119,10 +119,9 @@ Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
         const BuildingScope building(building_, scene);
         try {
             entry.builder(loaded);
-        } catch (const std::exception& exception) {
-            Debug::LogError(fmt::format("Scene '{}' failed to build: {}", entry.name, exception.what()));
         } catch (...) {
-            Debug::LogError(fmt::format("Scene '{}' failed to build: unknown exception", entry.name));
+            Debug::LogError(
+                fmt::format("Scene '{}' failed to build: {}", entry.name, DescribeCurrentException()));
         }
     }
     Raise(sceneLoaded, loaded, mode);
@@ -336,10 +335,8 @@ template <class... Args>
 void SceneSystem::Raise(const Event<Args...>& event, Args... args) {
     try {
         event.Invoke(args...);
-    } catch (const std::exception& exception) {
-        Debug::LogError(fmt::format("A scene event handler failed: {}", exception.what()));
     } catch (...) {
-        Debug::LogError("A scene event handler failed: unknown exception");
+        Debug::LogError(fmt::format("A scene event handler failed: {}", DescribeCurrentException()));
     }
 }
 

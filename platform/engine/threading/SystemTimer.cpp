@@ -4,12 +4,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <fmt/format.h>
 #include <mutex>
 #include <string>
 #include <system_error>
 
+#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/log/Debug.h"
 
 namespace engine {
@@ -37,10 +37,8 @@ void LogInvalidInterval(double refused, double kept) {
 void RaiseGuarded(const Event<>& handlers) {
     try {
         handlers.Invoke();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string("SystemTimer: an Elapsed handler failed: ") + error.what());
     } catch (...) {
-        Debug::LogError("SystemTimer: an Elapsed handler failed with an unknown error");
+        Debug::LogError("SystemTimer: an Elapsed handler failed: " + DescribeCurrentException());
     }
 }
 
