@@ -71,7 +71,7 @@ TEST_F(BackupTest, RestoreIsNotOvertakenByASaveThatWasPending) {
     EXPECT_FALSE(SaveController::dirty());
 
     // The timer's worker had already fired: the save it queued must not run after the restore.
-    timers_.Elapse();
+    timers_.ElapseNewest();
     Frames();
     EXPECT_EQ(Saved(), backup);
     EXPECT_EQ(SaveManager::GetPersistentVariable<int>(kCoins, -1), 7);

@@ -1,8 +1,6 @@
 #include "tests/state/operations/SaveStoreFixture.h"
 
-#include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
@@ -10,14 +8,12 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/sys/Files.h"
 #include "state/save/SaveController.h"
-#include "state/save/SaveTimer.h"
 #include "util/time/NTimeManager.h"
 
 namespace ops_test {
 namespace {
 
 using Quillmoss::VoveVuzuruzad::SaveController;
-using Quillmoss::VoveVuzuruzad::SaveTimer;
 
 constexpr std::string_view kCatalogue = R"({"collections": [
     {"name": "Money", "variables": [
@@ -43,37 +39,7 @@ constexpr std::string_view kReferenceTable = R"({"DataBase": {"m_keys": ["Money"
         {"Type": 3, "defaultData": "True", "idData": "3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e04"},
         {"Type": 0, "defaultData": "0", "idData": "not a guid"}]}}]}})";
 
-class ManualTimer final : public SaveTimer {
-public:
-    explicit ManualTimer(std::shared_ptr<bool> running) : running_(std::move(running)) {}
-    void Restart() override { *running_ = true; }
-    void Stop() override { *running_ = false; }
-    [[nodiscard]] bool Running() const override { return *running_; }
-
-private:
-    std::shared_ptr<bool> running_;
-};
-
 }  // namespace
-
-Quillmoss::VoveVuzuruzad::SaveTimerFactory ManualSaveTimers::Factory() {
-    return [this](std::chrono::milliseconds /*interval*/, std::function<void()> elapsed) {
-        newest_ = std::make_shared<State>();
-        newest_->elapsed = std::move(elapsed);
-        auto running = std::shared_ptr<bool>(newest_, &newest_->running);
-        return std::make_unique<ManualTimer>(std::move(running));
-    };
-}
-
-void ManualSaveTimers::Elapse() const {
-    if (newest_->elapsed) {
-        newest_->elapsed();
-    }
-}
-
-bool ManualSaveTimers::Running() const {
-    return newest_->running;
-}
 
 SaveStoreTest::SaveStoreTest() {
     sys::Files::CreateDirectory(content_.Path() / "SaveManager");

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/log/Debug.h"
 #include "platform/sys/Guid.h"
 #include "state/save/SaveManager.h"
+#include "tests/state/save/support/ManualSaveTimers.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -25,22 +24,6 @@ inline const sys::Guid kLastVisit = sys::Guid::Parse("3f2a6c1e-0b7d-4e59-9c84-1a
 inline const sys::Guid kBadge = sys::Guid::Parse("3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e07");
 // Named by the reference table but no longer declared.
 inline const sys::Guid kRetired = sys::Guid::Parse("3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e99");
-
-// A debounce driven by hand: the test says when it runs out.
-class ManualSaveTimers {
-public:
-    Quillmoss::VoveVuzuruzad::SaveTimerFactory Factory();
-    // Calls the handler of the newest timer, as its worker thread would.
-    void Elapse() const;
-    [[nodiscard]] bool Running() const;
-
-private:
-    struct State {
-        std::function<void()> elapsed;
-        bool running = false;
-    };
-    std::shared_ptr<State> newest_ = std::make_shared<State>();
-};
 
 // A running engine with the main thread's queue, a content folder holding the test catalogue and the
 // reference table of the old layout, and a store reset around each test. The store starts when a test first

@@ -21,6 +21,7 @@ public:
     void Stop() override { running_ = false; }
     [[nodiscard]] bool Running() const override { return running_; }
 
+    void Fire() const { elapsed_(); }
     void FireIfDue() {
         if (running_ && clock_->now >= deadline_) {
             running_ = false;
@@ -51,6 +52,12 @@ void ManualSaveTimers::Advance(std::chrono::milliseconds elapsed) {
     const std::vector<Timer*> live = clock_->live;
     for (Timer* timer : live) {
         timer->FireIfDue();
+    }
+}
+
+void ManualSaveTimers::ElapseNewest() const {
+    if (!clock_->live.empty()) {
+        clock_->live.back()->Fire();
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     // Moves the clock on, calling each running timer once its interval has gone by.
     void Advance(std::chrono::milliseconds elapsed);
+    // Calls the newest timer's handler even if it was stopped since: its worker had already fired.
+    void ElapseNewest() const;
 
     // The interval the store asked for, and whether its timer is counting down.
     [[nodiscard]] std::chrono::milliseconds Interval() const;
