@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "platform/engine/resources/Resources.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/TimeSpan.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
+#include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
 using Quillmoss::Inventory::eInventoryType;
@@ -79,9 +79,7 @@ void InventoryFixture::TearDown() {
 }
 
 void InventoryFixture::WriteResource(std::string_view path, std::string_view json) const {
-    const auto file = content_->Path() / (std::string(path) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(sys::Files::WriteAllText(file, json));
+    WriteJsonResource(content_->Path(), path, json);
     engine::Resources::UnloadAll();
 }
 

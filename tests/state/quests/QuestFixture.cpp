@@ -1,15 +1,14 @@
 #include "tests/state/quests/QuestFixture.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/NumberFormat.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
 #include "state/save/VariableBase.h"
+#include "tests/state/support/JsonResourceFile.h"
 
 using Quillmoss::VoveVuzuruzad::SaveManager;
 using VoveVuzuruzad::Quests::Quest;
@@ -36,12 +35,6 @@ constexpr QuestFile kQuests[] = {
     {"Data/Quests/Welcome", R"({"questId": {"id": 4}, "type": {"id": 2}, "goal": 1})"},
 };
 
-void WriteResource(const std::filesystem::path& root, std::string_view path, std::string_view json) {
-    const auto file = root / (std::string(path) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(sys::Files::WriteAllText(file, json));
-}
-
 std::string Describe(std::string_view what, const Quest& quest) {
     return std::string(what) + ":" + sys::ToString(quest.ID());
 }
@@ -51,9 +44,9 @@ std::string Describe(std::string_view what, const Quest& quest) {
 void QuestFixture::SetUp() {
     SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-quests");
-    WriteResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
+    WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
     for (const QuestFile& quest : kQuests) {
-        WriteResource(content_->Path(), quest.path, quest.json);
+        WriteJsonResource(content_->Path(), quest.path, quest.json);
     }
     EngineHarness::Options options;
     options.engine.contentRoot = content_->Path();

@@ -1,14 +1,13 @@
 #include "tests/state/stores/StoreFixture.h"
 
-#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "platform/engine/resources/Resources.h"
-#include "platform/sys/Files.h"
 #include "platform/sys/Guid.h"
 #include "platform/sys/TimeSpan.h"
 #include "state/save/SaveManager.h"
+#include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
 using Quillmoss::Inventory::NEconomyModifier;
@@ -54,20 +53,14 @@ constexpr std::string_view kTrading = R"({"$type": "TradingObject",
     "defualtCurrency": "f7647485-15c0-4f74-a591-32bfb3a5fd29"
 })";
 
-void WriteResource(const std::filesystem::path& root, std::string_view path, std::string_view json) {
-    const auto file = root / (std::string(path) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(sys::Files::WriteAllText(file, json));
-}
-
 }  // namespace
 
 void StoreFixture::SetUp() {
     SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-stores");
-    WriteResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
-    WriteResource(content_->Path(), "InventoryRecord/Inventory_TrainSkins", kSkins);
-    WriteResource(content_->Path(), "Stores/Trading", kTrading);
+    WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
+    WriteJsonResource(content_->Path(), "InventoryRecord/Inventory_TrainSkins", kSkins);
+    WriteJsonResource(content_->Path(), "Stores/Trading", kTrading);
     EngineHarness::Options options;
     options.engine.contentRoot = content_->Path();
     options.clockFollowsFrames = false;

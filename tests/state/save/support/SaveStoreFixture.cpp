@@ -4,9 +4,9 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
-#include "platform/sys/Files.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
+#include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
 using Quillmoss::VoveVuzuruzad::SaveController;
@@ -35,14 +35,6 @@ const std::string_view kTestCatalogue = R"({
     ]
 })";
 
-namespace {
-
-std::filesystem::path CatalogueFile(const std::filesystem::path& root) {
-    return root / (std::string(SaveManager::CatalogueResourcePath) + ".json");
-}
-
-}  // namespace
-
 void SaveStoreFixture::SetUp() {
     SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-save-content");
@@ -63,14 +55,12 @@ void SaveStoreFixture::TearDown() {
 }
 
 void SaveStoreFixture::WriteCatalogue(std::string_view json) {
-    const auto file = CatalogueFile(content_->Path());
-    std::filesystem::create_directories(file.parent_path());
-    ASSERT_TRUE(sys::Files::WriteAllText(file, json));
+    WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, json);
     engine::Resources::UnloadAll();
 }
 
 void SaveStoreFixture::RemoveCatalogue() {
-    std::filesystem::remove(CatalogueFile(content_->Path()));
+    std::filesystem::remove(JsonResourceFile(content_->Path(), SaveManager::CatalogueResourcePath));
     engine::Resources::UnloadAll();
 }
 
