@@ -1,9 +1,10 @@
 #include "platform/engine/analytics/Analytics.h"
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <utility>
+
+#include "platform/engine/threading/ServiceSlot.h"
 
 namespace engine {
 namespace {
@@ -15,22 +16,12 @@ public:
 
 struct Installation {
     std::atomic<bool> enabled{true};
-    std::mutex mutex;
-    std::shared_ptr<AnalyticsSink> installed;
-    const std::shared_ptr<AnalyticsSink> silent = std::make_shared<SilentAnalyticsSink>();
+    ServiceSlot<AnalyticsSink, SilentAnalyticsSink> sink;
 };
 
 Installation& TheInstallation() {
     static Installation installation;
     return installation;
-}
-
-// The sink is taken out under the lock and called outside it, so a slow sink holds up no other sender and
-// a sink may itself install another.
-std::shared_ptr<AnalyticsSink> CurrentSink() {
-    auto& installation = TheInstallation();
-    std::lock_guard lock(installation.mutex);
-    return installation.installed ? installation.installed : installation.silent;
 }
 
 AnalyticsResult Send(const AnalyticsEvent& event) {
@@ -40,7 +31,7 @@ AnalyticsResult Send(const AnalyticsEvent& event) {
     if (event.name.empty()) {
         return AnalyticsResult::InvalidData;
     }
-    return CurrentSink()->Send(event);
+    return TheInstallation().sink.Current()->Send(event);
 }
 
 }  // namespace
@@ -54,15 +45,11 @@ void Analytics::SetEnabled(bool enabled) noexcept {
 }
 
 void Analytics::UseSink(std::shared_ptr<AnalyticsSink> sink) {
-    auto& installation = TheInstallation();
-    std::lock_guard lock(installation.mutex);
-    installation.installed = std::move(sink);
+    TheInstallation().sink.Use(std::move(sink));
 }
 
 std::shared_ptr<AnalyticsSink> Analytics::InstalledSink() {
-    auto& installation = TheInstallation();
-    std::lock_guard lock(installation.mutex);
-    return installation.installed;
+    return TheInstallation().sink.Installed();
 }
 
 AnalyticsResult Analytics::CustomEvent(std::string_view eventName) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/kits/analytics/KitSlot.h"
+#include "platform/engine/threading/ServiceSlot.h"
 
 namespace kits {
 namespace {
@@ -14,8 +14,8 @@ public:
     void SetUserId(std::string_view /*userId*/) override {}
 };
 
-KitSlot<AnalyticsKit, SilentAnalyticsKit>& Slot() {
-    static KitSlot<AnalyticsKit, SilentAnalyticsKit> slot;
+engine::ServiceSlot<AnalyticsKit, SilentAnalyticsKit>& Slot() {
+    static engine::ServiceSlot<AnalyticsKit, SilentAnalyticsKit> slot;
     return slot;
 }
 

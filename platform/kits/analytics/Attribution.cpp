@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/kits/analytics/KitSlot.h"
+#include "platform/engine/threading/ServiceSlot.h"
 
 namespace kits {
 namespace {
@@ -12,8 +12,8 @@ public:
     void TrackEvent(const AttributionEvent& /*event*/) override {}
 };
 
-KitSlot<AttributionKit, SilentAttributionKit>& Slot() {
-    static KitSlot<AttributionKit, SilentAttributionKit> slot;
+engine::ServiceSlot<AttributionKit, SilentAttributionKit>& Slot() {
+    static engine::ServiceSlot<AttributionKit, SilentAttributionKit> slot;
     return slot;
 }
 

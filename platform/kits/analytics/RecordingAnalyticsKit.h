@@ -8,8 +8,8 @@
 
 #include "platform/kits/analytics/Analytics.h"
 #include "platform/kits/analytics/AnalyticsKit.h"
-#include "platform/kits/analytics/KitSlot.h"
 #include "platform/kits/analytics/LoggedAnalyticsEvent.h"
+#include "platform/kits/analytics/ScopedKitInstallation.h"
 
 namespace kits {
 

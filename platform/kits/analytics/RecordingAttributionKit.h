@@ -7,7 +7,7 @@
 #include "platform/kits/analytics/Attribution.h"
 #include "platform/kits/analytics/AttributionEvent.h"
 #include "platform/kits/analytics/AttributionKit.h"
-#include "platform/kits/analytics/KitSlot.h"
+#include "platform/kits/analytics/ScopedKitInstallation.h"
 
 namespace kits {
 
