@@ -4,6 +4,7 @@
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "state/save/BlankText.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
 #include "state/save/SaveText.h"
@@ -13,10 +14,6 @@ namespace {
 
 // The loader scene, which starts the game from the save as it is now.
 constexpr int kFirstSceneOfTheBuild = 0;
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
 
 }  // namespace
 
@@ -29,7 +26,7 @@ std::string SaveManager::ExportSave() {
 }
 
 bool SaveManager::RestoreBackup(const std::string& json) {
-    if (IsBlank(json)) {
+    if (IsBlankText(json)) {
         engine::Debug::LogError("The backup is empty; the current save is kept");
         return false;
     }
