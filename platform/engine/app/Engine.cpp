@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/ScopedAssignment.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
@@ -17,17 +18,6 @@ Engine* Claim(Engine*& current, Engine* candidate) {
     }
     return current = candidate;
 }
-
-class FrameFlag {
-public:
-    explicit FrameFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FrameFlag() { flag_ = false; }
-    FrameFlag(const FrameFlag&) = delete;
-    FrameFlag& operator=(const FrameFlag&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -76,7 +66,7 @@ bool Engine::Step(double deltaSeconds) {
     if (application_.IsPaused() || inFrame_) {
         return false;
     }
-    const FrameFlag frame(inFrame_);
+    const ScopedAssignment frame(inFrame_, true);
     clock_.BeginFrame(deltaSeconds);
     input_.Latch();
     scenes_.RunPendingOperations();

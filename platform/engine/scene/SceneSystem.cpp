@@ -7,6 +7,7 @@
 #include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/ScopedAssignment.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/time/FrameClock.h"
 
@@ -17,32 +18,6 @@ namespace {
 constexpr int kMaxDestroyRounds = 8;
 // A load's progress once the scene is ready to be built (and where a held load waits).
 constexpr float kReadyProgress = 0.9f;
-
-class CountedScope {
-public:
-    explicit CountedScope(int& count) : count_(count) { ++count_; }
-    ~CountedScope() { --count_; }
-    CountedScope(const CountedScope&) = delete;
-    CountedScope& operator=(const CountedScope&) = delete;
-
-private:
-    int& count_;
-};
-
-// The scene new roots go to while a builder runs; restored before the scene's Awake calls.
-class BuildingScope {
-public:
-    BuildingScope(SceneData*& building, SceneData& scene) : building_(building), outer_(building) {
-        building_ = &scene;
-    }
-    ~BuildingScope() { building_ = outer_; }
-    BuildingScope(const BuildingScope&) = delete;
-    BuildingScope& operator=(const BuildingScope&) = delete;
-
-private:
-    SceneData*& building_;
-    SceneData* outer_;
-};
 
 Scene HandleOf(const SceneData* scene) {
     return scene ? Scene(scene->Handle()) : Scene();
@@ -91,7 +66,7 @@ SceneData* SceneSystem::Find(Scene scene) const {
 }
 
 Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
-    const CountedScope busy(busy_);
+    const ScopedAssignment busy(busy_, busy_ + 1);
     const Scene previousActive = HandleOf(active_);
     if (mode == LoadSceneMode::Single) {
         std::vector<SceneData*> replaced;
@@ -116,7 +91,8 @@ Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
     }
     {
         const ConstructionScope construction;
-        const BuildingScope building(building_, scene);
+        // The scene new roots go to while the builder runs; restored before the scene's Awake calls.
+        const ScopedAssignment building(building_, &scene);
         try {
             entry.builder(loaded);
         } catch (...) {
@@ -185,7 +161,7 @@ bool SceneSystem::Merge(Scene source, Scene destination) {
                         source.Handle(), destination.Handle()));
         return false;
     }
-    const CountedScope busy(busy_);
+    const ScopedAssignment busy(busy_, busy_ + 1);
     std::vector<GameObject*> roots;
     for (const auto& root : from->roots) {
         roots.push_back(root.get());
@@ -252,7 +228,7 @@ Scene SceneSystem::ByBuildIndex(int buildIndex) const {
 }
 
 void SceneSystem::DestroyAll() {
-    const CountedScope busy(busy_);
+    const ScopedAssignment busy(busy_, busy_ + 1);
     for (SceneData* scene : ScenesInSearchOrder()) {
         DestroyContents(*scene);
     }
@@ -301,7 +277,7 @@ void SceneSystem::DestroyContents(SceneData& scene) {
 }
 
 void SceneSystem::Unload(SceneData& scene) {
-    const CountedScope busy(busy_);
+    const ScopedAssignment busy(busy_, busy_ + 1);
     DestroyContents(scene);
     const Scene gone = HandleOf(&scene);
     RemoveLoaded(scene);
