@@ -1,11 +1,8 @@
 #include "platform/engine/app/ApplicationState.h"
 
-#include <fmt/format.h>
-
 #include "platform/engine/core/ComponentCalls.h"
-#include "platform/engine/core/ExceptionText.h"
 #include "platform/engine/core/FrameCalls.h"
-#include "platform/engine/log/Debug.h"
+#include "platform/engine/events/InvokeGuarded.h"
 
 namespace engine {
 namespace {
@@ -16,16 +13,6 @@ void DeliverToComponents(FrameCalls& components, Deliver deliver) {
         if (Component* component = handle.Get()) {
             deliver(*component);
         }
-    }
-}
-
-template <class... Args>
-void RaiseGuarded(const Event<Args...>& event, const char* what, Args... args) {
-    try {
-        event.Invoke(args...);
-    } catch (...) {
-        Debug::LogError(
-            fmt::format("A listener of the application's {} failed: {}", what, DescribeCurrentException()));
     }
 }
 
@@ -42,7 +29,7 @@ void ApplicationState::SetPaused(bool paused) {
     DeliverToComponents(components_, [paused](Component& component) {
         ComponentCalls::OnApplicationPause(component, paused);
     });
-    RaiseGuarded(pauseChanged, "pause", paused);
+    InvokeGuarded(pauseChanged, "A listener of the application's pause", paused);
 }
 
 void ApplicationState::SetFocused(bool focused) {
@@ -53,7 +40,7 @@ void ApplicationState::SetFocused(bool focused) {
     DeliverToComponents(components_, [focused](Component& component) {
         ComponentCalls::OnApplicationFocus(component, focused);
     });
-    RaiseGuarded(focusChanged, "focus change", focused);
+    InvokeGuarded(focusChanged, "A listener of the application's focus change", focused);
 }
 
 void ApplicationState::Quit() {
@@ -63,7 +50,7 @@ void ApplicationState::Quit() {
     quitting_ = true;
     DeliverToComponents(components_,
                         [](Component& component) { ComponentCalls::OnApplicationQuit(component); });
-    RaiseGuarded(quitting, "quit");
+    InvokeGuarded(quitting, "A listener of the application's quit");
 }
 
 }  // namespace engine

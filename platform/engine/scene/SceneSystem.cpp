@@ -8,6 +8,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/ScopedAssignment.h"
+#include "platform/engine/events/InvokeGuarded.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/time/FrameClock.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kMaxDestroyRounds = 8;
 // A load's progress once the scene is ready to be built (and where a held load waits).
 constexpr float kReadyProgress = 0.9f;
+constexpr std::string_view kSceneHandlers = "A scene event handler";
 
 Scene HandleOf(const SceneData* scene) {
     return scene ? Scene(scene->Handle()) : Scene();
@@ -80,14 +82,14 @@ Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
         for (SceneData* scene : replaced) {
             const Scene gone = HandleOf(scene);
             RemoveLoaded(*scene);
-            Raise(sceneUnloaded, gone);
+            InvokeGuarded(sceneUnloaded, kSceneHandlers, gone);
         }
     }
     SceneData& scene = AddScene(entry.name, entry.buildIndex);
     const Scene loaded = HandleOf(&scene);
     if (mode == LoadSceneMode::Single || active_ == nullptr) {
         active_ = &scene;
-        Raise(activeSceneChanged, previousActive, loaded);
+        InvokeGuarded(activeSceneChanged, kSceneHandlers, previousActive, loaded);
     }
     {
         const ConstructionScope construction;
@@ -100,7 +102,7 @@ Scene SceneSystem::LoadNow(const SceneEntry& entry, LoadSceneMode mode) {
                 fmt::format("Scene '{}' failed to build: {}", entry.name, DescribeCurrentException()));
         }
     }
-    Raise(sceneLoaded, loaded, mode);
+    InvokeGuarded(sceneLoaded, kSceneHandlers, loaded, mode);
     return loaded;
 }
 
@@ -281,7 +283,7 @@ void SceneSystem::Unload(SceneData& scene) {
     DestroyContents(scene);
     const Scene gone = HandleOf(&scene);
     RemoveLoaded(scene);
-    Raise(sceneUnloaded, gone);
+    InvokeGuarded(sceneUnloaded, kSceneHandlers, gone);
 }
 
 void SceneSystem::RemoveLoaded(const SceneData& scene) {
@@ -304,16 +306,7 @@ void SceneSystem::ChangeActive(SceneData* scene) {
     }
     const Scene previous = HandleOf(active_);
     active_ = scene;
-    Raise(activeSceneChanged, previous, HandleOf(scene));
-}
-
-template <class... Args>
-void SceneSystem::Raise(const Event<Args...>& event, Args... args) {
-    try {
-        event.Invoke(args...);
-    } catch (...) {
-        Debug::LogError(fmt::format("A scene event handler failed: {}", DescribeCurrentException()));
-    }
+    InvokeGuarded(activeSceneChanged, kSceneHandlers, previous, HandleOf(scene));
 }
 
 }  // namespace engine

@@ -74,8 +74,6 @@ private:
     void Unload(SceneData& scene);
     void RemoveLoaded(const SceneData& scene);
     void ChangeActive(SceneData* scene);
-    template <class... Args>
-    void Raise(const Event<Args...>& event, Args... args);
 
     const FrameClock& clock_;
     std::vector<std::unique_ptr<SceneData>> loaded_;

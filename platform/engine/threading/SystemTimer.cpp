@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/engine/core/ExceptionText.h"
+#include "platform/engine/events/InvokeGuarded.h"
 #include "platform/engine/log/Debug.h"
 
 namespace engine {
@@ -32,14 +32,6 @@ void LogInvalidInterval(double refused, double kept) {
         fmt::format("SystemTimer: refused an interval of {} ms (it must be positive and at most {} ms); "
                     "keeping {} ms",
                     refused, SystemTimer::kMaxIntervalMilliseconds, kept));
-}
-
-void RaiseGuarded(const Event<>& handlers) {
-    try {
-        handlers.Invoke();
-    } catch (...) {
-        Debug::LogError("SystemTimer: an Elapsed handler failed: " + DescribeCurrentException());
-    }
 }
 
 }  // namespace
@@ -186,7 +178,7 @@ void SystemTimer::RunWorker(const std::shared_ptr<State>& state, SystemTimer* ow
         // copy lets a handler destroy the timer, and with it the event, in the middle of the raise.
         const Event<> handlers = owner->Elapsed;
         lock.unlock();
-        RaiseGuarded(handlers);
+        InvokeGuarded(handlers, "SystemTimer: an Elapsed handler");
         lock.lock();
     }
     state->workerRunning = false;
