@@ -9,7 +9,7 @@
 
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
-#include "tests/engine/prefs/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

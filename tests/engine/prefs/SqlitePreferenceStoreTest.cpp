@@ -10,7 +10,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
-#include "tests/engine/prefs/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/Resources.h"
-#include "tests/engine/prefs/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
