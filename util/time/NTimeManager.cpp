@@ -6,15 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
-#include "util/time/MainThreadQueue.h"
 
 namespace Quillmoss::TimeManager {
 namespace {
 
-MainThreadQueue& ActionQueue() {
-    static MainThreadQueue queue;
-    return queue;
+engine::MainThreadQueue& ActionQueue() {
+    return engine::Engine::Current().GetMainThreadQueue();
 }
 
 void InvokeLoggingFailure(const engine::Action<>& action) {

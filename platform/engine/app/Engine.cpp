@@ -12,16 +12,17 @@ namespace engine {
 namespace {
 
 // The first engine's address: constructing a second one must fail before anything is built.
-Engine* Claim(Engine*& current, Engine* candidate) {
-    if (current != nullptr) {
+Engine* Claim(std::atomic<Engine*>& current, Engine* candidate) {
+    Engine* none = nullptr;
+    if (!current.compare_exchange_strong(none, candidate, std::memory_order_acq_rel)) {
         throw std::logic_error("An engine is already running; only one may exist at a time");
     }
-    return current = candidate;
+    return candidate;
 }
 
 }  // namespace
 
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_{nullptr};
 
 Engine::Engine(EngineOptions options)
     : options_((Claim(current_, this), std::move(options))),
@@ -39,27 +40,34 @@ Engine::Engine(EngineOptions options)
             Resources::SetRoot(options_.contentRoot);
         }
     } catch (...) {
-        current_ = nullptr;
+        current_.store(nullptr, std::memory_order_release);
         throw;
     }
 }
 
 Engine::~Engine() {
     scenes_.DestroyAll();
+    runState_.Clear();
     SavePreferences();
     if (options_.preferences) {
         PlayerPrefs::UseStore(nullptr);
     }
     // Loaded resources are objects of this run; the next engine reads its content afresh.
     Resources::UnloadAll();
-    current_ = nullptr;
+    current_.store(nullptr, std::memory_order_release);
 }
 
 Engine& Engine::Current() {
-    if (current_ == nullptr) {
+    Engine* engine = TryCurrent();
+    if (engine == nullptr) {
         throw std::logic_error("No engine is running");
     }
-    return *current_;
+    return *engine;
+}
+
+bool Engine::OnMainThread() noexcept {
+    const Engine* engine = TryCurrent();
+    return engine != nullptr && engine->mainThread_ == std::this_thread::get_id();
 }
 
 bool Engine::Step(double deltaSeconds) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "platform/engine/app/ApplicationState.h"
 #include "platform/engine/app/EngineOptions.h"
 #include "platform/engine/app/RenderHooks.h"
+#include "platform/engine/app/RunState.h"
 #include "platform/engine/core/ConstructionScope.h"
 #include "platform/engine/core/DestroyQueue.h"
 #include "platform/engine/core/FrameCalls.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/scene/SceneSystem.h"
+#include "platform/engine/threading/MainThreadQueue.h"
 #include "platform/engine/time/FrameClock.h"
 
 namespace engine {
@@ -26,6 +30,11 @@ namespace engine {
 // A frame runs: input latch, scene loads, pending Starts, fixed steps (FixedUpdate, then routines
 // waiting for the step), Update, routines, LateUpdate, render hooks, end-of-frame routines, deferred
 // destruction. While the application is paused no frame runs.
+//
+// Threads: the engine, its objects, Refs and object-bound delegates belong to the thread that made the
+// engine (the main thread). Other threads reach the game only through GetMainThreadQueue(), which is safe
+// from any thread while the engine lives; whoever starts a thread that posts there ends it before the
+// engine ends (the run-state entries that own such threads do so in their destructors).
 class Engine {
 public:
     // Throws std::logic_error when another engine is running.
@@ -40,7 +49,9 @@ public:
 
     // The running engine; throws std::logic_error when there is none.
     [[nodiscard]] static Engine& Current();
-    [[nodiscard]] static Engine* TryCurrent() noexcept { return current_; }
+    [[nodiscard]] static Engine* TryCurrent() noexcept { return current_.load(std::memory_order_acquire); }
+    // True on the thread that made the running engine; false when none runs.
+    [[nodiscard]] static bool OnMainThread() noexcept;
 
     // Runs one frame of `deltaSeconds` of real time; false (and nothing runs) while paused.
     bool Step(double deltaSeconds);
@@ -71,12 +82,18 @@ public:
     [[nodiscard]] FrameCalls& GetFrameCalls() noexcept { return frameCalls_; }
     [[nodiscard]] ConstructionState& GetConstruction() noexcept { return construction_; }
     [[nodiscard]] DestroyQueue& GetDestroyQueue() noexcept { return destroyQueue_; }
+    // Run-wide state of the layers above (main thread only); see PerRun.h.
+    [[nodiscard]] RunState& GetRunState() noexcept { return runState_; }
+    // Any thread.
+    [[nodiscard]] MainThreadQueue& GetMainThreadQueue() noexcept { return mainThreadQueue_; }
 
 private:
     void SavePreferences();
 
-    static Engine* current_;
+    static std::atomic<Engine*> current_;
 
+    std::thread::id mainThread_ = std::this_thread::get_id();
+    MainThreadQueue mainThreadQueue_;
     EngineOptions options_;
     FrameClock clock_;
     InputState input_;
@@ -90,6 +107,9 @@ private:
     SceneRegistry sceneRegistry_;
     // Last, so it goes first: the objects it owns reach the parts above while they are destroyed.
     SceneSystem scenes_;
+    // Emptied in the destructor after the scenes and before the engine stops being current, so entries
+    // still reach the engine while they go.
+    RunState runState_;
     bool inFrame_ = false;
 };
 

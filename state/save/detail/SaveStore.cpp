@@ -55,11 +55,7 @@ SaveStore& SaveStore::Instance() {
     return store;
 }
 
-SaveStore::SaveStore() : timerFactory_(SystemSaveTimers()) {
-    // The main-thread queue must outlive the store, whose timer may queue a save while the process ends:
-    // touching the queue first makes it destroyed after the store.
-    TimeManager::NTimeManager::ExecuteInUpdate(engine::Action<>{});
-}
+SaveStore::SaveStore() : timerFactory_(SystemSaveTimers()) {}
 
 void SaveStore::Initialize() {
     if (!initialized_) {

@@ -1,10 +1,10 @@
-#include "util/time/MainThreadQueue.h"
+#include "platform/engine/threading/MainThreadQueue.h"
 
 #include <utility>
 
-namespace Quillmoss::TimeManager {
+namespace engine {
 
-void MainThreadQueue::Enqueue(engine::Action<> action) {
+void MainThreadQueue::Enqueue(Action<> action) {
     if (!action) {
         return;
     }
@@ -13,7 +13,7 @@ void MainThreadQueue::Enqueue(engine::Action<> action) {
     nothingQueued_.store(false, std::memory_order_release);
 }
 
-bool MainThreadQueue::TakeBatch(std::vector<engine::Action<>>& batch) {
+bool MainThreadQueue::TakeBatch(std::vector<Action<>>& batch) {
     if (nothingQueued_.load(std::memory_order_acquire)) {
         return false;
     }
@@ -26,4 +26,4 @@ bool MainThreadQueue::TakeBatch(std::vector<engine::Action<>>& batch) {
     return true;
 }
 
-}  // namespace Quillmoss::TimeManager
+}  // namespace engine
