@@ -7,14 +7,16 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CompareWithBaseline.h"
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
-#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Files.h"
@@ -68,7 +70,7 @@ nlohmann::json AuthoredModifier(const ModifierNumbers& numbers) {
         {"variable", {{"variables", variables}}}};
 }
 
-// The store, its catalogue and the Level variable in a scratch content folder.
+// The store, its catalogue and the Level variable in a scratch content folder, read by an engine of its own.
 class BenchContent {
 public:
     BenchContent() : root_(std::filesystem::temp_directory_path() / "railwick-bench-prices") {
@@ -101,15 +103,17 @@ public:
             {"storeName", "Bench"}, {"itemIds", ids}, {"modifiers", {{"arrayModifiers", slots}}}};
         sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
 
-        engine::PlayerPrefs::UseStore(preferences_);
-        engine::Resources::SetRoot(root_);
+        engine::EngineOptions options;
+        options.preferences = std::make_shared<engine::MemoryPreferenceStore>();
+        options.contentRoot = root_;
+        engine_.emplace(std::move(options));
         SaveManager::ResetForTests();
         SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
     }
     ~BenchContent() {
         SaveManager::ResetForTests();
+        engine_.reset();
         engine::Resources::SetRoot({});
-        engine::PlayerPrefs::UseStore(nullptr);
         std::filesystem::remove_all(root_);
     }
     BenchContent(const BenchContent&) = delete;
@@ -117,7 +121,8 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
+    // The run the catalogue and the store belong to.
+    std::optional<engine::Engine> engine_;
 };
 
 // The plain side: the same numbers in flat structures and the same rules written out once.

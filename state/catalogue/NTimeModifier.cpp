@@ -56,8 +56,9 @@ bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
         std::int32_t diference = 0;
         if (lapse.Evaluate(Date, diference)) {
             tally.holds = true;
-            const sys::DateTime through = lapse.HoldsThrough(Date);
-            tally.holdsThrough = std::max(tally.holdsThrough.value_or(through), through);
+            if (const auto through = lapse.HoldsThrough(Date)) {
+                tally.holdsThrough = std::max(tally.holdsThrough.value_or(*through), *through);
+            }
         }
     }
     const bool result = std::ranges::none_of(
@@ -67,7 +68,8 @@ bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
     finishDate_ = sys::DateTime::MinValue;
     retryDate_ = sys::DateTime::MinValue;
     if (result) {
-        // The answer lasts until the first kind stops holding; without windows there is no end to wait for.
+        // The answer lasts until the first kind stops holding; without windows, or with none that sets an
+        // end, there is no end to wait for.
         std::optional<sys::DateTime> finish;
         for (const KindTally& tally : tallies) {
             if (tally.holdsThrough) {

@@ -59,7 +59,7 @@ bool NewGenericTimeInfo::Evaluate(sys::DateTime Date, std::int32_t& diference) c
     return false;
 }
 
-sys::DateTime NewGenericTimeInfo::HoldsThrough(sys::DateTime Date) const {
+std::optional<sys::DateTime> NewGenericTimeInfo::HoldsThrough(sys::DateTime Date) const {
     std::int32_t diference = 0;
     Evaluate(Date, diference);
     switch (lapseType_) {
@@ -70,6 +70,11 @@ sys::DateTime NewGenericTimeInfo::HoldsThrough(sys::DateTime Date) const {
         case Modifier::date:
             return DateHoldsThrough(Date);
         case Modifier::year:
+            // Only the window's last year gives an end to keep the answer to; before it the window is asked
+            // again each time.
+            if (diference < 0) {
+                return std::nullopt;
+            }
             return WindowCalendar::LastSecondOfYear(toLapse_);
         case Modifier::none:
             break;

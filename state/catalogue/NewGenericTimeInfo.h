@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/json/JsonFields.h"
 #include "platform/sys/DateTime.h"
@@ -28,9 +29,10 @@ public:
     // is. A kind other than the four never holds (`diference` 0).
     bool Evaluate(sys::DateTime Date, std::int32_t& diference) const;
 
-    // The last instant up to which the window goes on holding, given that it holds at the date. Never later
-    // than the window's true end, also across a year without 29 February.
-    [[nodiscard]] sys::DateTime HoldsThrough(sys::DateTime Date) const;
+    // The last instant up to which the window goes on holding, given that it holds at the date; never later
+    // than the window's true end, also across a year without 29 February. None for a year window before its
+    // last year: it sets no end.
+    [[nodiscard]] std::optional<sys::DateTime> HoldsThrough(sys::DateTime Date) const;
 
 private:
     // Whether numToTest lies in first..last on a circle of `elements` values.

@@ -1,9 +1,8 @@
 #include "state/catalogue/TradingManager.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/Resources.h"
 #include "state/catalogue/TradingObject.h"
@@ -13,43 +12,29 @@ namespace Quillmoss::VoveVuzuruzad {
 
 namespace {
 
+// The run's catalogue and stores.
 struct LoadedTrading {
     engine::Ref<Inventory::TradingObject> catalogue;
     std::vector<engine::Ref<Inventory::NStoreObject>> stores;
     std::vector<std::string> storeNames;
-    // The resource root the stores came from; none before they were first loaded.
-    std::optional<std::filesystem::path> storesRoot;
+    bool storesLoaded = false;
 };
 
 LoadedTrading& Loaded() {
-    static LoadedTrading loaded;
-    return loaded;
-}
-
-// The stores stay as first loaded unless the resources let go of them.
-bool StoresAreLoaded(const LoadedTrading& loaded) {
-    return loaded.storesRoot == engine::Resources::Root() &&
-           std::ranges::all_of(loaded.stores, [](const auto& store) { return bool(store); });
+    return engine::PerRun<LoadedTrading>();
 }
 
 void LoadStores(LoadedTrading& loaded) {
     loaded.stores = engine::Resources::LoadAll<Inventory::NStoreObject>(TradingManager::StoresResourceFolder);
-    loaded.storeNames.clear();
     for (const auto& store : loaded.stores) {
         loaded.storeNames.push_back(store->storeName);
     }
-    loaded.storesRoot = engine::Resources::Root();
+    loaded.storesLoaded = true;
 }
 
 void EnsureStores() {
-    LoadedTrading& loaded = Loaded();
-    if (StoresAreLoaded(loaded)) {
-        return;
-    }
-    if (!loaded.catalogue) {
+    if (!Loaded().storesLoaded) {
         TradingManager::InitializeTrading();
-    } else {
-        LoadStores(loaded);
     }
 }
 
@@ -58,7 +43,7 @@ void EnsureStores() {
 void TradingManager::InitializeTrading() {
     LoadedTrading& loaded = Loaded();
     loaded.catalogue = engine::Resources::Load<Inventory::TradingObject>(TradingResourcePath);
-    if (!StoresAreLoaded(loaded)) {
+    if (!loaded.storesLoaded) {
         LoadStores(loaded);
     }
     if (!loaded.catalogue) {

@@ -14,12 +14,12 @@ class TradingObject;
 
 namespace Quillmoss::VoveVuzuruzad {
 
-// Loads the trading catalogue ("Stores/Trading") and every store under "Stores/", once, on first use. The
-// catalogue is asked for again while it is missing, with the error logged each time. Stores are loaded
-// again only when the resources unloaded them (a new resource root).
+// Loads the trading catalogue ("Stores/Trading") and every store under "Stores/", once per run, on first
+// use (a new engine loads them afresh). The catalogue is asked for again while it is missing, with the error
+// logged each time; the stores are not. A store unloaded from the resources during the run reads as none.
 //
-// Main thread only. The catalogue file names its type ("$type": "TradingObject"), so the stores' load
-// passes over it.
+// Main thread only, with an engine running (std::logic_error otherwise). The catalogue file names its type
+// ("$type": "TradingObject"), so the stores' load passes over it.
 class TradingManager {
 public:
     TradingManager() = delete;

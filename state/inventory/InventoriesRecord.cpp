@@ -1,29 +1,24 @@
 #include "state/inventory/InventoriesRecord.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/resources/Resources.h"
 
 namespace Quillmoss::Inventory {
 
 namespace {
 
-// Unset until the first load finds a record.
-std::optional<InventoriesRecord::RecordList>& LoadedList() {
-    static std::optional<InventoriesRecord::RecordList> list;
-    return list;
-}
-
-bool IsLoaded(const std::optional<InventoriesRecord::RecordList>& list) {
-    return list.has_value() && std::ranges::all_of(*list, [](const auto& record) { return bool(record); });
-}
+// The run's records; unset until a load finds one.
+struct LoadedRecords {
+    std::optional<InventoriesRecord::RecordList> list;
+};
 
 }  // namespace
 
 const InventoriesRecord::RecordList* InventoriesRecord::RefreshData(bool force) {
-    auto& list = LoadedList();
-    if (IsLoaded(list) && !force) {
+    auto& list = engine::PerRun<LoadedRecords>().list;
+    if (list.has_value() && !force) {
         return &*list;
     }
     RecordList loaded = engine::Resources::LoadAll<InventoryRecordBase>(ResourceFolder);
@@ -36,7 +31,7 @@ const InventoriesRecord::RecordList* InventoriesRecord::RefreshData(bool force) 
 
 const InventoriesRecord::RecordList* InventoriesRecord::GetInventoryList() {
     RefreshData(false);
-    const auto& list = LoadedList();
+    const auto& list = engine::PerRun<LoadedRecords>().list;
     return list.has_value() ? &*list : nullptr;
 }
 

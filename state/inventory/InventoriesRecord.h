@@ -15,13 +15,14 @@
 
 namespace Quillmoss::Inventory {
 
-// The process-wide registry of the authored inventory records, loaded from the resource folder
-// "InventoryRecord" on first use and kept. Lookups by type or GUID walk the records in load order and the
-// items in authored order, so the first record of a type and the first item with a GUID win, and they always
-// reflect the loaded list. Records unloaded from the resources (a new resource root) count as never loaded,
-// so the next lookup loads them again.
+// The registry of the authored inventory records, loaded from the resource folder "InventoryRecord" on
+// first use and kept for the run (a new engine loads them afresh). Lookups by type or GUID walk the records
+// in load order and the items in authored order, so the first record of a type and the first item with a
+// GUID win. Records authored during the run are seen after a forced refresh; a record unloaded from the
+// resources is passed over.
 //
-// Main thread only. Records and items are returned by address, valid while the records stay loaded.
+// Main thread only, with an engine running (std::logic_error otherwise). Records and items are returned by
+// address, valid while the records stay loaded.
 class InventoriesRecord : public engine::ScriptableObject {
 public:
     static constexpr std::string_view ResourceFolder = "InventoryRecord";

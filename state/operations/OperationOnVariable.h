@@ -11,7 +11,8 @@
 namespace Quillmoss::VoveVuzuruzad {
 
 // One change to one variable, addressed by its GUID text, as a redeemed code's reply or the QA console
-// sends it: {"idVariable": "...", "value": "5", "operation": 2}.
+// sends it: {"idVariable": "...", "value": "5", "operation": 2}. The operation may also be given by its name
+// in any letter case ("add"); JSONAssimilation refuses a record whose operation names none.
 struct SaveManager::OperationOnVariable {
     std::string idVariable;
     std::string value;

@@ -10,6 +10,38 @@
 #include "state/save/SaveManager.h"
 
 namespace Quillmoss::VoveVuzuruzad {
+namespace {
+
+// A record's "operation" must be one: a text or value that names none would otherwise read as Assign and
+// overwrite the variable with the operand.
+bool NamesAnOperation(const engine::Json& record) {
+    if (!record.is_object()) {
+        return true;
+    }
+    const auto operation = record.find("operation");
+    return operation == record.end() || VarOperationFrom(*operation).has_value();
+}
+
+// The batch's records in order, without those refused (logged).
+std::vector<SaveManager::OperationOnVariable> ReadOperations(const engine::Json& document) {
+    std::vector<SaveManager::OperationOnVariable> operations;
+    const auto records = document.find("Variables");
+    if (records == document.end() || !records->is_array()) {
+        return operations;
+    }
+    for (const engine::Json& record : *records) {
+        if (!NamesAnOperation(record)) {
+            engine::Debug::LogError("Refused a variable operation whose \"operation\" names no operation: " +
+                                    record.dump());
+            continue;
+        }
+        SaveManager::OperationOnVariable& operation = operations.emplace_back();
+        engine::JsonUtility::FromJsonDocumentOverwrite(record, operation);
+    }
+    return operations;
+}
+
+}  // namespace
 
 bool SaveManager::ApplyOperation(VariableBase& variable, const OperationOnVariable& newVariable) {
     const std::string current = variable.Value();
@@ -49,9 +81,7 @@ bool SaveManager::JSONAssimilation(std::string_view json) {
             "Variable operations must be a JSON object with \"Variables\"; nothing was changed");
         return false;
     }
-    OperationsOnVariables operations;
-    engine::JsonUtility::FromJsonDocumentOverwrite(*document, operations);
-    return VariablesAssimilation(operations.Variables);
+    return VariablesAssimilation(ReadOperations(*document));
 }
 
 }  // namespace Quillmoss::VoveVuzuruzad

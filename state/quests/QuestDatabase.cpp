@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/random/Random.h"
 #include "platform/engine/resources/Resources.h"
 #include "state/quests/QuestType.h"
@@ -9,29 +10,21 @@
 namespace VoveVuzuruzad::Quests {
 namespace {
 
-std::vector<engine::Ref<QuestData>>& Loaded() {
-    static std::vector<engine::Ref<QuestData>> loaded;
-    return loaded;
-}
-
-bool StillLoaded(const std::vector<engine::Ref<QuestData>>& quests) {
-    return !quests.empty() &&
-           std::all_of(quests.begin(), quests.end(), [](const auto& quest) { return quest; });
-}
+// The run's definitions; the load happens once, an empty folder included.
+struct LoadedQuests {
+    std::vector<engine::Ref<QuestData>> quests =
+        engine::Resources::LoadAll<QuestData>(QuestDatabase::ResourceFolder);
+};
 
 }  // namespace
 
 const std::vector<engine::Ref<QuestData>>& QuestDatabase::AllQuests() {
-    auto& loaded = Loaded();
-    if (!StillLoaded(loaded)) {
-        loaded = engine::Resources::LoadAll<QuestData>(ResourceFolder);
-    }
-    return loaded;
+    return engine::PerRun<LoadedQuests>().quests;
 }
 
 const QuestData* QuestDatabase::GetQuestById(const Quest& questId) {
     for (const auto& quest : AllQuests()) {
-        if (quest->questId == questId) {
+        if (quest && quest->questId == questId) {
             return quest.Get();
         }
     }
@@ -44,7 +37,7 @@ std::vector<const QuestData*> QuestDatabase::GetRandomQuests(
     for (const auto& quest : AllQuests()) {
         const bool excluded =
             std::find(questsToExclude.begin(), questsToExclude.end(), quest.Get()) != questsToExclude.end();
-        if (quest->type == QuestType::Repeatable && !excluded) {
+        if (quest && quest->type == QuestType::Repeatable && !excluded) {
             pool.push_back(quest.Get());
         }
     }

@@ -11,15 +11,16 @@
 
 namespace VoveVuzuruzad::Quests {
 
-// The authored quests under "Data/Quests", loaded on first use and kept. Main thread only.
+// The authored quests under "Data/Quests", loaded on first use and kept for the run (a new engine loads them
+// afresh). Main thread only, with an engine running (std::logic_error otherwise).
 class QuestDatabase {
 public:
     static constexpr std::string_view ResourceFolder = "Data/Quests";
 
     QuestDatabase() = delete;
 
-    // Every definition, in load order. Loaded again when the engine has let go of the ones kept (a new
-    // run, or a new content root), so a handle never outlives its definition.
+    // Every definition, in load order; one unloaded from the resources during the run reads as none and the
+    // lookups below pass over it.
     [[nodiscard]] static const std::vector<engine::Ref<QuestData>>& AllQuests();
     // The first definition of the quest, or null.
     [[nodiscard]] static const QuestData* GetQuestById(const Quest& questId);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/app/PerRun.h"
 #include "state/quests/QuestDatabase.h"
+#include "state/recovery/KeptAside.h"
+#include "state/save/BlankText.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
 
@@ -22,6 +25,12 @@ const PersistentVariable<std::int32_t>& TotalQuestsFinishedVariable() {
     return variable;
 }
 
+// The run's subscribers: a new run starts with none.
+struct QuestEvents {
+    engine::Event<const Quest&> onQuestComplete;
+    engine::Event<const Quest&> onQuestProgressed;
+};
+
 }  // namespace
 
 QuestManager::QuestManager()
@@ -30,13 +39,11 @@ QuestManager::QuestManager()
                      std::string(DeclaredVariables::TrackedQuests.name), std::nullopt) {}
 
 engine::Event<const Quest&>& QuestManager::OnQuestComplete() {
-    static engine::Event<const Quest&> event;
-    return event;
+    return engine::PerRun<QuestEvents>().onQuestComplete;
 }
 
 engine::Event<const Quest&>& QuestManager::OnQuestProgressed() {
-    static engine::Event<const Quest&> event;
-    return event;
+    return engine::PerRun<QuestEvents>().onQuestProgressed;
 }
 
 std::int32_t QuestManager::TotalQuestsFinished() {
@@ -51,6 +58,10 @@ void QuestManager::SetTotalQuestsFinished(std::int32_t value) {
 TrackedQuestsData QuestManager::TrackedQuests() {
     if (auto stored = trackedQuests_.Value()) {
         return std::move(*stored);
+    }
+    // Never written, or a text that does not read: that one is kept before the empty record replaces it.
+    if (const std::string text = trackedQuests_.ToString(); !Quillmoss::VoveVuzuruzad::IsBlankText(text)) {
+        Quillmoss::VoveVuzuruzad::KeepAside(DeclaredVariables::TrackedQuests.name, text);
     }
     TrackedQuestsData empty;
     Store(empty);

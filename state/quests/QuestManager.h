@@ -28,7 +28,8 @@ public:
 
     QuestManager();
 
-    // Raised for a quest that is complete and not yet redeemed. Subscribers stay until they unsubscribe.
+    // Raised for a quest that is complete and not yet redeemed. Subscribers stay until they unsubscribe or
+    // the run ends. Both events belong to the running engine (std::logic_error when none runs).
     [[nodiscard]] static engine::Event<const Quest&>& OnQuestComplete();
     // Raised after progress on a quest (see UpdateQuestProgress and OverrideQuestProgress for when).
     [[nodiscard]] static engine::Event<const Quest&>& OnQuestProgressed();
@@ -38,8 +39,8 @@ public:
     [[nodiscard]] static std::int32_t TotalQuestsFinished();
     static void SetTotalQuestsFinished(std::int32_t value);
 
-    // The stored state; an empty record is stored first when there is none. Changes to the copy returned stay
-    // local.
+    // The stored state; an empty record is stored first when there is none. A stored text that does not read
+    // is kept aside first ("TrackedQuests.corrupt", logged). Changes to the copy returned stay local.
     [[nodiscard]] TrackedQuestsData TrackedQuests();
 
     [[nodiscard]] std::vector<ActiveQuest> GetActiveQuests();

@@ -10,6 +10,7 @@
 #include "platform/engine/json/JsonFields.h"
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
 #include "state/save/PersistentTypeData.h"
 
 // The stored text of the Null kind: a structured value as the engine's JSON object of its fields. A record
@@ -26,6 +27,17 @@ void ReadMatrix(const engine::Json& json, engine::Matrix4x4& matrix);
 
 template <class T>
 inline constexpr bool kIsMatrix = std::same_as<T, engine::Matrix4x4>;
+
+// What a read starts from: the stored kind's default is all zeros for the math types, a rotation included,
+// whatever their own constructors make.
+template <class T>
+[[nodiscard]] constexpr T ZeroValue() {
+    if constexpr (std::same_as<T, engine::Quaternion>) {
+        return engine::Quaternion(0.0F, 0.0F, 0.0F, 0.0F);
+    } else {
+        return T{};
+    }
+}
 
 }  // namespace detail
 
@@ -53,7 +65,7 @@ template <class T>
     bool blank = false;
     const auto json = detail::ParseObject(text, blank);
     if (blank) {
-        return std::optional<T>(std::in_place);
+        return std::optional<T>(std::in_place, detail::ZeroValue<T>());
     }
     if (!json) {
         return std::nullopt;
@@ -67,7 +79,7 @@ template <class T>
         detail::ReadMatrix(*json, matrix);
         return matrix;
     } else {
-        T record{};
+        T record = detail::ZeroValue<T>();
         engine::JsonUtility::FromJsonDocumentOverwrite(*json, record);
         return record;
     }

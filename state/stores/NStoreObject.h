@@ -99,11 +99,11 @@ public:
     // False when the entry is off sale as a whole; else as the governing slot or store modifier says, or
     // else as the entry's own modifiers say. False for a slot without entry.
     [[nodiscard]] bool IsAvailable(std::int32_t index, sys::DateTime date, bool isItem) const;
-    // The products not owned (count not above 0) whose governing availability holds, in slot order. A
-    // holding slot or store modifier decides alone, even for an entry authored off sale. A product whose
-    // units could not be granted (no item, or an undeclared counter) is never offered.
+    // The products not owned (count not above 0) that are available (IsAvailable), in slot order, so an
+    // offer is never one that the purchase refuses. A product whose units could not be granted (no item, or
+    // an undeclared counter) is never offered.
     [[nodiscard]] std::vector<ProductObject*> GetAvailableProducts(sys::DateTime date);
-    // The services whose governing availability holds.
+    // The services that are available (IsAvailable).
     [[nodiscard]] std::vector<ServiceObject*> GetAvailableServices(sys::DateTime date) const;
 
     // ---- Purchases, at the game clock's now ----
@@ -133,9 +133,6 @@ private:
     // The holding slot modifier, else the holding store modifier; none when neither holds.
     [[nodiscard]] const NEconomyModifier* StoreOrSlotModifier(std::int32_t index, sys::DateTime date,
                                                               bool isItem) const;
-    // IsAvailable without its test of the entry's own flag when a slot or store modifier holds.
-    [[nodiscard]] bool GoverningAvailability(const GenericObject& entry, std::int32_t index,
-                                             sys::DateTime date, bool isItem) const;
 };
 
 }  // namespace Quillmoss::Inventory

@@ -1,5 +1,7 @@
 #include "state/stores/PurchaseReports.h"
 
+#include "platform/engine/app/PerRun.h"
+
 namespace Quillmoss::Inventory {
 namespace {
 
@@ -12,25 +14,27 @@ public:
     void TrackAttribution(std::string_view /*token*/, const TextParameters& /*partnerParameters*/) override {}
 };
 
-std::shared_ptr<PurchaseReports>& InstalledSlot() {
-    static std::shared_ptr<PurchaseReports> installed;
-    return installed;
-}
+// The run's reports: each run starts reporting nowhere until its start-up installs them.
+struct InstalledReports {
+    std::shared_ptr<PurchaseReports> reports;
+};
 
 }  // namespace
 
 void PurchaseReports::Install(std::shared_ptr<PurchaseReports> reports) {
-    InstalledSlot() = std::move(reports);
+    engine::PerRun<InstalledReports>().reports = std::move(reports);
 }
 
 std::shared_ptr<PurchaseReports> PurchaseReports::Installed() {
-    return InstalledSlot();
+    const InstalledReports* installed = engine::FindPerRun<InstalledReports>();
+    return installed != nullptr ? installed->reports : nullptr;
 }
 
 PurchaseReports& PurchaseReports::Current() {
+    // Stateless, so one serves every run.
     static UnreportedPurchases unreported;
-    PurchaseReports* installed = InstalledSlot().get();
-    return installed != nullptr ? *installed : unreported;
+    const InstalledReports* installed = engine::FindPerRun<InstalledReports>();
+    return installed != nullptr && installed->reports ? *installed->reports : unreported;
 }
 
 }  // namespace Quillmoss::Inventory

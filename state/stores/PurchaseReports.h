@@ -11,8 +11,9 @@
 namespace Quillmoss::Inventory {
 
 // Where the stores report their purchases: analytics events, the engine's own analytics and the
-// attribution service. Those belong to the services layer above this one, which installs its reports at
-// start-up; until it does, purchases are reported nowhere. Main thread only, as the stores are.
+// attribution service. Those belong to the services layer above this one, which installs its reports into
+// the running engine at start-up; until it does, and in every new run until it does again, purchases are
+// reported nowhere. Main thread only, as the stores are.
 class PurchaseReports {
 public:
     // Named texts, in the order they are sent.
@@ -28,9 +29,10 @@ public:
     // An attribution event by its token, with partner parameters.
     virtual void TrackAttribution(std::string_view token, const TextParameters& partnerParameters) = 0;
 
-    // Null goes back to reporting nowhere.
+    // For the running engine's run; null goes back to reporting nowhere. Throws std::logic_error when no
+    // engine runs.
     static void Install(std::shared_ptr<PurchaseReports> reports);
-    // The reports installed, or null while purchases are reported nowhere.
+    // The reports installed in this run, or null while purchases are reported nowhere (no engine included).
     [[nodiscard]] static std::shared_ptr<PurchaseReports> Installed();
     // What the stores report to: the installed reports, or ones that drop everything.
     [[nodiscard]] static PurchaseReports& Current();

@@ -59,13 +59,11 @@ std::int32_t NStoreObject::getPrice(std::int32_t index, sys::DateTime date, bool
 
 bool NStoreObject::IsAvailable(std::int32_t index, sys::DateTime date, bool isItem) const {
     const GenericObject* entry = Entry(index, isItem);
-    return entry != nullptr && entry->available && GoverningAvailability(*entry, index, date, isItem);
-}
-
-bool NStoreObject::GoverningAvailability(const GenericObject& entry, std::int32_t index, sys::DateTime date,
-                                         bool isItem) const {
+    if (entry == nullptr || !entry->available) {
+        return false;
+    }
     const NEconomyModifier* governing = StoreOrSlotModifier(index, date, isItem);
-    return governing != nullptr ? governing->available : entry.isAvailable(date);
+    return governing != nullptr ? governing->available : entry->isAvailable(date);
 }
 
 std::vector<ProductObject*> NStoreObject::GetAvailableProducts(sys::DateTime date) {
@@ -75,7 +73,7 @@ std::vector<ProductObject*> NStoreObject::GetAvailableProducts(sys::DateTime dat
         ProductObject* product = products[slot];
         const InventoryItemBase* item = product->GetInventoryItem();
         if (CanBeGranted(item) && item->GetUnitsFromSaveManager() <= 0 &&
-            GoverningAvailability(*product, static_cast<std::int32_t>(slot), date, true)) {
+            IsAvailable(static_cast<std::int32_t>(slot), date, true)) {
             available.push_back(product);
         }
     }
@@ -87,7 +85,7 @@ std::vector<ServiceObject*> NStoreObject::GetAvailableServices(sys::DateTime dat
     for (std::size_t slot = 0; slot < servicesIds.size(); ++slot) {
         const auto index = static_cast<std::int32_t>(slot);
         ServiceObject* service = GetService(index);
-        if (service != nullptr && GoverningAvailability(*service, index, date, false)) {
+        if (service != nullptr && IsAvailable(index, date, false)) {
             available.push_back(service);
         }
     }

@@ -31,7 +31,6 @@ TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
     // A first start writes the empty save at once.
     EXPECT_EQ(engine::PlayerPrefs::GetString("CollectionN", "none"), "[]");
     harness.StepFrames(1);
-    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
 }
 
 TEST(MainSceneTest, TheClockDrainsQueuedActionsOnceTheSceneRuns) {

@@ -116,14 +116,24 @@ TEST(TimeWindowTest, ADayOfYearWindowEndsOnItsLastRealDay) {
     EXPECT_EQ(newYear.FinishDate(), At(2027, 1, 10, 23, 59, 59));
 }
 
-TEST(TimeWindowTest, AYearWindowIsKeptToTheEndOfItsLastYear) {
+// Before its last year a year window sets no end, so every call evaluates it again.
+TEST(TimeWindowTest, AYearWindowIsKeptOnlyInItsLastYearToThatYearsEnd) {
     NTimeModifier twenties;
     twenties.AddYears(2020, 2030);
+    for (const DateTime before : {At(2025, 6, 1), At(2029, 12, 31, 23, 0)}) {
+        EXPECT_TRUE(twenties.Evaluate(before));
+        EXPECT_EQ(twenties.FinishDate(), DateTime::MinValue) << before.ToString();
+        EXPECT_EQ(twenties.TicksToConclude(before), 0);
+    }
     EXPECT_TRUE(twenties.Evaluate(At(2030, 6, 1)));
     EXPECT_EQ(twenties.FinishDate(), At(2030, 12, 31, 23, 59, 59));
-    EXPECT_TRUE(twenties.Evaluate(At(2026, 6, 1)));
-    EXPECT_EQ(twenties.FinishDate(), At(2030, 12, 31, 23, 59, 59));
     EXPECT_FALSE(twenties.Evaluate(At(2031, 1, 1)));
+
+    NTimeModifier eveningsThisDecade;
+    eveningsThisDecade.AddYears(2020, 2030);
+    eveningsThisDecade.AddHours(18, 22);
+    EXPECT_TRUE(eveningsThisDecade.Evaluate(At(2025, 6, 1, 19, 0)));
+    EXPECT_EQ(eveningsThisDecade.FinishDate(), At(2025, 6, 1, 22, 59, 59));
 }
 
 TEST(TimeWindowTest, WithoutWindowsTheConditionAlwaysHoldsWithNoEnd) {

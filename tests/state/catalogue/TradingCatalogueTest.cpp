@@ -171,9 +171,13 @@ TEST_F(TradingCatalogueTest, LoadsEveryStoreBesideTheCatalogueInPathOrder) {
     EXPECT_EQ(TradingManager::GetStore(-1), nullptr);
     EXPECT_EQ(TradingManager::GetStore("Nowhere"), nullptr);
 
-    // Written after the first load: the resources forget everything, so the stores are read again.
+    // Written after the first load: the stores stay as loaded for the run, and the next run reads them all.
     WriteResource("Stores/Stickers", R"({"idStore": 3, "storeName": "Stickers"})");
+    TradingManager::InitializeTrading();
+    EXPECT_EQ(TradingManager::storeNames(), (std::vector<std::string>{"Seats", "Wagons"}));
+    StartNewRun();
     EXPECT_EQ(TradingManager::storeNames(), (std::vector<std::string>{"Seats", "Stickers", "Wagons"}));
+    EXPECT_EQ(TradingManager::GetStore("Stickers")->idStore, 3);
 }
 
 using MissingTradingTest = InventoryFixture;

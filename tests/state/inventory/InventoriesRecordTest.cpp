@@ -1,14 +1,13 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/resources/Resources.h"
 #include "state/inventory/InventoriesRecord.h"
 #include "state/inventory/InventoryItemBase.h"
 #include "state/inventory/InventoryRecordBase.h"
 #include "tests/state/inventory/InventoryFixture.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -49,6 +48,8 @@ TEST_F(InventoriesRecordTest, TheLastItemIdIsTheLastInAuthoredOrder) {
     EXPECT_EQ(InventoriesRecord::GetLastItemIdFromInventory(eInventoryType::Items), 2);
     EXPECT_EQ(InventoriesRecord::GetLastItemIdFromInventory(eInventoryType::TrainSkins), 0);
     WriteResource("InventoryRecord/Inventory_TrainSkins", R"({"inventoryType": 13, "inventoryObjects": []})");
+    ASSERT_NE(InventoriesRecord::RefreshData(true), nullptr);
+    ASSERT_NE(InventoriesRecord::GetInventoryDictionary(eInventoryType::TrainSkins), nullptr);
     EXPECT_EQ(InventoriesRecord::GetLastItemIdFromInventory(eInventoryType::TrainSkins), 0);
 }
 
@@ -71,19 +72,26 @@ TEST_F(InventoriesRecordTest, WithoutRecordsEveryLookupFindsNothingUntilOneIsAut
     EXPECT_EQ(InventoriesRecord::GetLastItemIdFromInventory(eInventoryType::Items), 0);
     EXPECT_TRUE(InventoriesRecord::GetAllInventoryNames().empty());
 
-    WriteResource("InventoryRecord/Inventory_Items", kMoreItems);
+    WriteResource("InventoryRecord/Inventory_More", kMoreItems);
     ASSERT_NE(InventoriesRecord::GetInventoryDictionary(eInventoryType::Items), nullptr);
     EXPECT_EQ(InventoriesRecord::GetLastItemIdFromInventory(eInventoryType::Items), 41);
 }
 
-TEST_F(InventoriesRecordTest, ANewResourceRootIsLoadedAtTheNextLookup) {
+TEST_F(InventoriesRecordTest, ARunKeepsItsRecordsAndTheNextRunLoadsTheContentAfresh) {
     ASSERT_NE(InventoriesRecord::GetItemFromGUID(Data::Id(Data::Pear)), nullptr);
     const InventoriesRecord::RecordList* first = InventoriesRecord::GetInventoryList();
     EXPECT_EQ(InventoriesRecord::RefreshData(false), first);
 
-    TemporaryFolder other("railwick-inventory-other");
-    engine::Resources::SetRoot(other.Path());
+    RemoveResourceFolder(InventoriesRecord::ResourceFolder);
+    EXPECT_EQ(InventoriesRecord::GetItemFromGUID(Data::Id(Data::Pear))->ObjectName(), "Pear");
+
+    StartNewRun();
+    EXPECT_EQ(InventoriesRecord::GetInventoryList(), nullptr);
     EXPECT_EQ(InventoriesRecord::GetItemFromGUID(Data::Id(Data::Pear)), nullptr);
+}
+
+TEST(InventoriesRecordWithoutEngineTest, LookupsNeedARunningEngine) {
+    EXPECT_THROW((void)InventoriesRecord::GetInventoryList(), std::logic_error);
 }
 
 }  // namespace

@@ -59,11 +59,19 @@ constexpr std::string_view kCurrency = R"({"inventoryType": 2, "inventoryObjects
 }  // namespace
 
 void InventoryFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-inventory");
     WriteResource(SaveManager::CatalogueResourcePath, kCatalogue);
     WriteResource("InventoryRecord/Inventory_Currency", kCurrency);
     WriteResource("InventoryRecord/Inventory_Items", kItems);
+    StartRun();
+}
+
+void InventoryFixture::StartNewRun() {
+    harness_.reset();
+    StartRun();
+}
+
+void InventoryFixture::StartRun() {
     EngineHarness::Options options;
     options.engine.contentRoot = content_->Path();
     harness_ = std::make_unique<EngineHarness>(std::move(options));
@@ -80,12 +88,10 @@ void InventoryFixture::TearDown() {
 
 void InventoryFixture::WriteResource(std::string_view path, std::string_view json) const {
     WriteJsonResource(content_->Path(), path, json);
-    engine::Resources::UnloadAll();
 }
 
 void InventoryFixture::RemoveResourceFolder(std::string_view folder) const {
     std::filesystem::remove_all(content_->Path() / folder);
-    engine::Resources::UnloadAll();
 }
 
 InventoryItemBase InventoryFixture::Item(std::int32_t id, std::string_view name, std::int32_t limit,

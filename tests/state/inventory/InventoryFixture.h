@@ -44,9 +44,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes the resource at the path (".json" added) and forgets every loaded resource.
+    // Writes the resource at the path (".json" added). What the run has loaded stays loaded.
     void WriteResource(std::string_view path, std::string_view json) const;
     void RemoveResourceFolder(std::string_view folder) const;
+    // Ends this run and starts another on the same content, as the next start of the app does.
+    void StartNewRun();
 
     // An item of the Items type.
     [[nodiscard]] static Quillmoss::Inventory::InventoryItemBase Item(std::int32_t id, std::string_view name,
@@ -59,6 +61,8 @@ protected:
     [[nodiscard]] EngineHarness& Harness() const { return *harness_; }
 
 private:
+    void StartRun();
+
     ManualSaveTimers timers_;
     std::unique_ptr<TemporaryFolder> content_;
     std::unique_ptr<EngineHarness> harness_;

@@ -20,8 +20,6 @@ using Quillmoss::VoveVuzuruzad::TypeData;
 // The game's own reference table places every old name on a declared variable of the same kind.
 TEST(ReferenceTableContentTest, EveryOldNameMapsToADeclaredVariableOfItsKind) {
     const EngineHarness harness;
-    SaveManager::ResetForTests();
-    engine::Resources::UnloadAll();
     const engine::LogCapture log;
     const auto table = engine::Resources::Load<OldSave>(OldSave::referenceTablePath);
     ASSERT_TRUE(table);

@@ -156,6 +156,22 @@ TEST_F(VariableOperationsTest, ABatchReadFromJson) {
     EXPECT_EQ(Variable(kMusic).Value(), "False");
 }
 
+TEST_F(VariableOperationsTest, AnOperationNamedInTheBatchIsReadInAnyCaseAndOneNamingNoneIsRefused) {
+    const std::string coins = kCoins.ToString();
+    const auto record = [&coins](const char* value, const char* operation) {
+        return R"({"idVariable":")" + coins + R"(","value":")" + value + R"(","operation":)" + operation +
+               "}";
+    };
+    log_.Clear();
+    EXPECT_TRUE(SaveManager::JSONAssimilation(
+        R"({"Variables":[)" + record("40", R"("assign")") + "," + record("2", R"("Add")") + "," +
+        record("3", R"("MULTIPLY")") + "," + record("999", R"("Frobnicate")") + "," + record("999", "2.5") +
+        "," + record("999", "null") + "," + record("999", R"("2")") + "]}"));
+    EXPECT_EQ(Variable(kCoins).Value(), "126");
+    EXPECT_EQ(log_.Count(engine::LogType::Error), 4);
+    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "Frobnicate"));
+}
+
 TEST_F(VariableOperationsTest, AnEmptyOrUnreadableJsonBatchChangesNothing) {
     SaveManager::Initialize();
     EXPECT_TRUE(SaveManager::JSONAssimilation(R"({"Variables":[]})"));

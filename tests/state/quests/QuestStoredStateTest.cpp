@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "state/quests/Quest.h"
 #include "state/quests/QuestManager.h"
 #include "state/save/DeclaredVariables.h"
@@ -60,13 +61,21 @@ TEST_F(QuestStoredStateTest, ProgressLivesInTheVariableStore) {
               4);
 }
 
-TEST_F(QuestStoredStateTest, AnUnreadableRecordIsReportedAndReadsAsEmpty) {
+TEST_F(QuestStoredStateTest, AnUnreadableRecordIsKeptAsideAndReadsAsEmpty) {
     StoreTrackedQuests("not a record");
     engine::LogCapture log;
     EXPECT_TRUE(Quests().GetActiveQuests().empty());
-    EXPECT_GT(log.Count(engine::LogType::Error), 0);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "TrackedQuests.corrupt"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TrackedQuests.corrupt"), "not a record");
     Quests().UpdateQuestProgress(TestQuests::Collect, 2);
     EXPECT_EQ(Quests().GetTrackedQuest(TestQuests::Collect).allTimeProgress, 2);
+
+    // A later damage is kept beside the first, never over it.
+    StoreTrackedQuests("[1, 2]");
+    EXPECT_TRUE(Quests().GetActiveQuests().empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TrackedQuests.corrupt"), "not a record");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TrackedQuests.corrupt.2"), "[1, 2]");
+    EXPECT_EQ(StoredTrackedQuests(), R"({"activeQuests":[],"allQuests":[]})");
 }
 
 }  // namespace

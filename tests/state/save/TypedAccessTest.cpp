@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/engine/json/JsonFields.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/sys/DateTime.h"
 #include "state/save/PersistentVariable.h"
@@ -208,6 +210,11 @@ TEST_F(TypedAccessTest, AStructuredVariableNeverWrittenReadsTheTypesDefault) {
     EXPECT_EQ(
         SaveManager::GetPersistentVariable<engine::Vector3>(Id(TestVariables::Position), {1.0F, 1.0F, 1.0F}),
         engine::Vector3{});
+    // All zeros, not the rotation type's own default (the identity).
+    const auto rotation = SaveManager::GetPersistentVariable<engine::Quaternion>(
+        Id(TestVariables::Transform), engine::Quaternion::identity);
+    EXPECT_EQ((std::array{rotation.x, rotation.y, rotation.z, rotation.w}),
+              (std::array{0.0F, 0.0F, 0.0F, 0.0F}));
 
     SaveManager::SetPersistentVariable<std::optional<ProgressRecord>>(Id(TestVariables::Progress),
                                                                       ProgressRecord{2, "Bo"});

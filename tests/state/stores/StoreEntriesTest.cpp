@@ -103,6 +103,25 @@ TEST_F(StoreEntriesTest, OffersFollowTheGoverningAvailability) {
     EXPECT_EQ(services[0]->name, "Reroll");
 }
 
+// Offers and purchases follow one rule: what is offered can be bought.
+TEST_F(StoreEntriesTest, AnEntryAuthoredOffSaleIsNeitherOfferedNorSoldUnderAHoldingModifier) {
+    store->GetProduct(TestTrading::Gold)->available = false;
+    store->GetService(0)->available = false;
+    store->modifiers.arrayModifiers = {ListContainer(), ListContainer(), ListContainer({Plus(0)})};
+    store->storeModifier = {Plus(0)};
+    SetValue(TestTrading::Coins, 100);
+    SetValue(TestTrading::Hearts, 100);
+
+    EXPECT_EQ(ItemIdsOf(store->GetAvailableProducts(At(13))), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(store->buyProduct(TestTrading::Gold, 1));
+    const auto services = store->GetAvailableServices(At(13));
+    ASSERT_EQ(services.size(), 1u);
+    EXPECT_EQ(services[0]->name, "Reroll");
+    EXPECT_FALSE(store->buyService(0, 1));
+    EXPECT_EQ(Value(TestTrading::Hearts), 100);
+    EXPECT_EQ(Value(TestTrading::Coins), 100);
+}
+
 TEST_F(StoreEntriesTest, AStoreReadsFromItsAuthoredFile) {
     const auto text = R"({"$type": "NStoreObject", "idStore": 3, "storeName": "Seats", "itemIds": [102, 101],
         "modifiers": {"arrayModifiers": [{"modifiers": [{"costAdditive": true, "costAdditiveAmount": 4}]}]},

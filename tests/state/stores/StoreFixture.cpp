@@ -56,7 +56,6 @@ constexpr std::string_view kTrading = R"({"$type": "TradingObject",
 }  // namespace
 
 void StoreFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-stores");
     WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
     WriteJsonResource(content_->Path(), "InventoryRecord/Inventory_TrainSkins", kSkins);
