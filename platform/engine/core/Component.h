@@ -24,7 +24,8 @@ class Transform;
 // - OnDestroy once before it is deleted, if it was ever awoken.
 // - The application's pause, focus and quit, while active and enabled.
 // An exception that leaves a step is logged and does not stop the frame. Reach the object from Awake
-// on, not from the constructor, which runs before the component is attached.
+// on, not from the constructor, which runs before the component is attached. Main thread only, as
+// every engine object (see Object.h).
 //
 // The lookups return plain pointers, valid until the component is destroyed (at the end of the frame
 // of a Destroy); hold a Ref<T> to keep one across frames. Subclasses count: GetComponent<Base>()

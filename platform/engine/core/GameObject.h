@@ -22,6 +22,7 @@ class Transform;
 
 // An object of a scene: it owns its components (the first is always its Transform) and its children.
 // A root object belongs to a scene, which owns it. Game code never deletes one: Destroy does.
+// Main thread only, as every engine object (see Object.h).
 class GameObject final : public Object {
     struct PassKey {
         explicit PassKey() = default;
