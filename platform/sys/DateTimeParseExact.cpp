@@ -16,7 +16,10 @@ using detail::DatePatternToken;
 // a doubled letter ("dd") need exactly two digits, a single letter takes one or two.
 class ExactReader {
 public:
-    ExactReader(std::string_view text, const DateTimeFormatInfo& info) : text_(text), info_(info) {}
+    // An exact pattern without a 12-hour field reads its hour as the hour of the day.
+    ExactReader(std::string_view text, const DateTimeFormatInfo& info) : text_(text), info_(info) {
+        fields_.hourClock = detail::HourClock::TwentyFourHour;
+    }
 
     std::optional<DateTime> Read(const std::vector<DatePatternToken>& tokens) {
         for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -72,7 +75,7 @@ private:
                 }
                 return Assign(fields_.year, count <= 2 ? detail::FourDigitYear(value, info_) : value);
             case 'h':
-                fields_.twelveHourClock = true;
+                fields_.hourClock = detail::HourClock::TwelveHour;
                 return ReadNumber(count, value) && Assign(hour_, value);
             case 'H':
                 return ReadNumber(count, value) && Assign(hour_, value);

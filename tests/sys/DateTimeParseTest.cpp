@@ -1,4 +1,6 @@
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,32 @@ TEST_F(DateTimeParseTest, ExactParseRefusesNearMisses) {
         EXPECT_FALSE(DateTime::TryParseExact(c.text, c.format)) << c.text << " as " << c.format;
     }
     EXPECT_THROW((void)DateTime::ParseExact("x", "yyyy"), std::invalid_argument);
+}
+
+// Beside a 24-hour field a designator does not move the hour: it has to agree with it.
+TEST_F(DateTimeParseTest, ExactParseChecksADesignatorAgainstA24HourHour) {
+    constexpr std::string_view format = "M/d/yyyy HH:mm:ss tt";
+    struct Case {
+        const char* text;
+        std::optional<DateTime> expected;
+    };
+    const Case cases[] = {
+        {"9/8/2017 20:11:12 PM", DateTime(2017, 9, 8, 20, 11, 12)},
+        {"9/8/2017 12:00:00 PM", DateTime(2017, 9, 8, 12, 0, 0)},
+        {"9/8/2017 00:30:00 AM", DateTime(2017, 9, 8, 0, 30, 0)},
+        {"9/8/2017 11:59:59 AM", DateTime(2017, 9, 8, 11, 59, 59)},
+        {"6/28/2004 03:00:00 PM", std::nullopt},
+        {"6/28/2004 11:59:59 PM", std::nullopt},
+        {"6/28/2004 12:00:00 AM", std::nullopt},
+        {"6/28/2004 20:00:00 AM", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTime::TryParseExact(c.text, format), c.expected) << c.text;
+    }
+    // A 12-hour field still reads the hour on the designator's half of the day.
+    EXPECT_EQ(DateTime::TryParseExact("6/28/2004 03:00:00 PM", "M/d/yyyy hh:mm:ss tt"),
+              DateTime(2004, 6, 28, 15, 0, 0));
+    EXPECT_FALSE(DateTime::TryParseExact("9/8/2017 20:11:12 PM", "M/d/yyyy hh:mm:ss tt"));
 }
 
 TEST_F(DateTimeParseTest, ExactParseTriesEachFormatInTurn) {

@@ -1,7 +1,5 @@
 #include "platform/engine/core/Component.h"
 
-#include "platform/engine/app/Engine.h"
-#include "platform/engine/core/FrameCalls.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/Transform.h"
 
@@ -25,19 +23,6 @@ void Component::SetName(std::string name) {
 
 bool Component::CompareTag(std::string_view tag) const {
     return gameObject_->CompareTag(tag);
-}
-
-// The base steps only run for types that do not override them: each opts its step out for good.
-void Component::FixedUpdate() {
-    Engine::Current().GetFrameCalls().Drop(*this, FrameCall::FixedUpdate);
-}
-
-void Component::Update() {
-    Engine::Current().GetFrameCalls().Drop(*this, FrameCall::Update);
-}
-
-void Component::LateUpdate() {
-    Engine::Current().GetFrameCalls().Drop(*this, FrameCall::LateUpdate);
 }
 
 void Component::SetEnabledSelf(bool enabled) {

@@ -19,12 +19,13 @@ class Transform;
 //   enabled, OnDisable whenever it stops being so.
 // - Start once, in the first frame it is active and enabled, before its first Update.
 // - FixedUpdate, Update and LateUpdate in every frame while active and enabled, in call order
-//   (see CallOrder.h). A step a type does not override costs nothing after its first frame; an
-//   override must not call Component's own (empty) version, which opts the step out.
+//   (see CallOrder.h). A step the type does not override is never called and costs nothing (see
+//   FrameCallsOfType.h); an override may call its base's.
 // - OnDestroy once before it is deleted, if it was ever awoken.
 // - The application's pause, focus and quit, while active and enabled.
 // An exception that leaves a step is logged and does not stop the frame. Reach the object from Awake
-// on, not from the constructor, which runs before the component is attached.
+// on, not from the constructor, which runs before the component is attached. Main thread only, as
+// every engine object (see Object.h).
 //
 // The lookups return plain pointers, valid until the component is destroyed (at the end of the frame
 // of a Destroy); hold a Ref<T> to keep one across frames. Subclasses count: GetComponent<Base>()
@@ -62,9 +63,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate();
-    virtual void Update();
-    virtual void LateUpdate();
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -82,12 +83,13 @@ private:
     friend class FrameCalls;
     friend class ComponentCalls;
     friend class RoutineScheduler;
+    friend class FrameCallsOfType;
 
     GameObject* gameObject_ = nullptr;
     int executionOrder_ = 0;
     std::uint32_t routineCount_ = 0;
-    // Frame steps (FrameCall bits) still wanted, and the call lists it is in.
-    std::uint8_t wantedCalls_ = 0xFF;
+    // Frame steps (FrameCall bits) its type takes, and the call lists it is in.
+    std::uint8_t wantedCalls_ = 0;
     std::uint8_t listedCalls_ = 0;
     bool takesPart_ = true;
     bool enabled_ = true;

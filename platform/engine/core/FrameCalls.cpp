@@ -12,10 +12,6 @@ namespace {
 // Starts that keep making components that start would never let the frame go on.
 constexpr int kMaxStartRounds = 64;
 
-constexpr std::uint8_t Bit(FrameCall call) {
-    return static_cast<std::uint8_t>(call);
-}
-
 }  // namespace
 
 void FrameCalls::BecameLive(Component& component) {
@@ -27,11 +23,6 @@ void FrameCalls::BecameLive(Component& component) {
 }
 
 void FrameCalls::BecameIdle(Component& component) {
-    SyncLists(component);
-}
-
-void FrameCalls::Drop(Component& component, FrameCall call) {
-    component.wantedCalls_ &= static_cast<std::uint8_t>(~Bit(call));
     SyncLists(component);
 }
 

@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/core/FrameCallsOfType.h"
 #include "platform/engine/core/OrderedComponentList.h"
 #include "platform/engine/core/Ref.h"
 
 namespace engine {
 
 class Component;
-
-// The frame steps a component can take part in, as bits of its wanted and listed masks.
-enum class FrameCall : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4, Live = 8 };
 
 // Who gets which call in a frame: the components waiting for Start, and per step the live, started
 // components that want it, in call order. Kept up to date as components come and go, so a frame only
@@ -21,8 +19,6 @@ public:
     // A component's OnEnable is about to run (or its OnDisable).
     void BecameLive(Component& component);
     void BecameIdle(Component& component);
-    // The component's type does not override the step.
-    void Drop(Component& component, FrameCall call);
 
     // Start for every live component not yet started, in call order; components that appear meanwhile
     // start in the same pass.

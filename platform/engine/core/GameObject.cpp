@@ -65,9 +65,10 @@ void GameObject::SetActive(bool active) {
     Lifecycle::ActivityChanged(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder) {
+void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder, std::uint8_t frameCalls) {
     component->gameObject_ = this;
     component->executionOrder_ = executionOrder;
+    component->wantedCalls_ = frameCalls;
     Component& attached = *component;
     components_.push_back(std::move(component));
     Lifecycle::Created(attached);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/engine/core/CallOrder.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/FrameCallsOfType.h"
 #include "platform/engine/scene/Scene.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ class Transform;
 
 // An object of a scene: it owns its components (the first is always its Transform) and its children.
 // A root object belongs to a scene, which owns it. Game code never deletes one: Destroy does.
+// Main thread only, as every engine object (see Object.h).
 class GameObject final : public Object {
     struct PassKey {
         explicit PassKey() = default;
@@ -88,7 +91,8 @@ private:
 
     enum class Fate : std::uint8_t { Alive, Destroying, Dying };
 
-    void Attach(std::unique_ptr<Component> component, int executionOrder);
+    // `frameCalls`: the FrameCall bits of the component's type.
+    void Attach(std::unique_ptr<Component> component, int executionOrder, std::uint8_t frameCalls);
     // Visits the components of this object and its descendants (preorder) until `visit` returns true.
     bool VisitTree(bool includeInactive, const std::function<bool(Component&)>& visit) const;
     bool VisitParents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
@@ -120,7 +124,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component), ExecutionOrderOf<T>());
+    Attach(std::move(component), ExecutionOrderOf<T>(), FrameCallsOfType::Of<T>());
     return added;
 }
 

@@ -9,6 +9,12 @@ namespace engine {
 // Base of everything the engine owns (game objects, components, scenes' roots).
 // Handles (Ref<T>) and delegates watch the object's lifetime token, which expires
 // when the object is deleted: a destroyed object then reads as none.
+//
+// Threads, the one rule: engine objects, the Refs that reach them and the delegates bound to them are
+// used on the main thread only, the thread that made the running engine (Engine::OnMainThread). Work on
+// any other thread (a SystemTimer's Elapsed, the save's debounce, the web client's replies) reaches the
+// game only by posting to Engine::GetMainThreadQueue(). A debug build ends the program when a delegate
+// bound to an engine object is called on another thread.
 class Object {
 public:
     virtual ~Object() = default;

@@ -16,7 +16,7 @@ public:
 };
 
 // A weak handle on an engine object: it reads as null once the object is destroyed.
-// Main thread only, like the objects it refers to.
+// Main thread only, like the objects it refers to (see Object.h).
 template <class T>
 class Ref {
 public:

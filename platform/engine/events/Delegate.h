@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/engine/core/Object.h"
+#include "platform/engine/events/ThreadCheck.h"
 
 namespace engine {
 
@@ -63,8 +64,12 @@ inline constexpr std::size_t kMethodStorage = 2 * sizeof(void*);
 // Bound to an engine::Object, a delegate watches the object's lifetime: once it is deleted the delegate is
 // no longer alive and calling it does nothing (and returns a default R). So does calling an empty delegate.
 //
+// Threads: a delegate bound to an engine object is called on the main thread only, as the object is used
+// (see core/Object.h); a debug build ends the program when it is called elsewhere. A delegate bound to
+// anything else, a function or a plain callable may be called on any thread that its target allows.
+//
 // Binding a method or a function allocates nothing; a callable is held in one shared allocation, so every
-// copy is cheap. Calls from several threads are the caller's business.
+// copy is cheap.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
     static_assert(std::is_void_v<R> || std::is_default_constructible_v<R>,
@@ -133,14 +138,23 @@ public:
     [[nodiscard]] const void* Target() const noexcept { return object_; }
 
     R operator()(Args... args) const {
+#ifndef NDEBUG
+        if (watches_) {
+            detail::RequireMainThreadForBoundCall();
+        }
+#endif
         if (!IsAlive()) {
             return DefaultResult();
         }
         return invoker_(*this, std::forward<Args>(args)...);
     }
-    R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
+    R Invoke(Args... args) const {
+        return (*this)(std::forward<Args>(args)...);
+    }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) noexcept { return Compare(a, b) == 0; }
+    friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
+        return Compare(a, b) == 0;
+    }
     friend std::strong_ordering operator<=>(const Delegate& a, const Delegate& b) noexcept {
         return Compare(a, b) <=> 0;
     }

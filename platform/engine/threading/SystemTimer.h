@@ -17,6 +17,9 @@ namespace engine {
 //   while the previous raise still runs is raised right after it.
 // - An exception that escapes a handler is logged and the timer goes on.
 // The handlers run outside every lock of the timer, so they may call any of its operations.
+//
+// Elapsed runs on the worker, so its handlers keep off engine objects (see core/Object.h; a debug build
+// stops a handler bound to one): they hand the game its work through Engine::GetMainThreadQueue().
 class SystemTimer {
 public:
     static constexpr double kDefaultIntervalMilliseconds = 100.0;

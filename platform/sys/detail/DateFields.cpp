@@ -4,17 +4,22 @@ namespace sys::detail {
 namespace {
 
 std::optional<int> TwentyFourHour(const DateFields& fields) {
-    const bool twelveHour = fields.twelveHourClock || fields.timeMark != TimeMark::None;
-    if (!twelveHour) {
-        return fields.hour;
+    const int hour = fields.hour;
+    if (fields.hourClock == HourClock::TwentyFourHour) {
+        const bool disagrees =
+            (fields.timeMark == TimeMark::AM && hour >= 12) || (fields.timeMark == TimeMark::PM && hour < 12);
+        return disagrees ? std::nullopt : std::optional<int>(hour);
     }
-    if (fields.hour > 12) {
+    if (fields.hourClock == HourClock::Free && fields.timeMark == TimeMark::None) {
+        return hour;
+    }
+    if (hour > 12) {
         return std::nullopt;
     }
     if (fields.timeMark == TimeMark::PM) {
-        return fields.hour == 12 ? 12 : fields.hour + 12;
+        return hour == 12 ? 12 : hour + 12;
     }
-    return fields.hour == 12 ? 0 : fields.hour;
+    return hour == 12 ? 0 : hour;
 }
 
 }  // namespace

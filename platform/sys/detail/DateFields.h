@@ -11,6 +11,11 @@ namespace sys::detail {
 
 enum class TimeMark { None, AM, PM };
 
+// What a designator does to the hour. A general parse and a 12-hour field ("h") read the hour on the
+// designator's half of the day (no designator: the morning); a 24-hour field ("H") of an exact parse is
+// already the hour of the day, and a designator beside it must agree with it.
+enum class HourClock { Free, TwelveHour, TwentyFourHour };
+
 struct DateFields {
     std::optional<int> year;
     std::optional<int> month;
@@ -20,7 +25,7 @@ struct DateFields {
     int second = 0;
     std::int64_t fractionTicks = 0;  // may reach a whole second after rounding
     TimeMark timeMark = TimeMark::None;
-    bool twelveHourClock = false;       // the hour came from a 12-hour field
+    HourClock hourClock = HourClock::Free;
     std::optional<int> dayOfWeek;       // 0 = Sunday, when the text named the day
     std::optional<TimeSpan> utcOffset;  // when the text named a zone ("Z" is zero)
 };

@@ -210,10 +210,10 @@ TEST(Lifecycle, SetActiveRaisesDisableAndEnableDownTheTreeButNotBelowAnInactiveC
     EXPECT_FALSE(asleep.ActiveInHierarchy());
 }
 
-TEST(Lifecycle, FrameStepsATypeDoesNotOverrideAreDroppedAfterTheFirstFrame) {
+TEST(Lifecycle, FrameStepsATypeDoesNotOverrideAreNeverListed) {
     EngineHarness harness;
     GameObject::Create("Idle").AddComponent<UpdateOnly>();
-    harness.StepFrames(2);
+    harness.StepFrames(1);
 
     const FrameCalls& calls = harness.Engine().GetFrameCalls();
     EXPECT_EQ(calls.CountOf(FrameCall::Update), 1u);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -115,6 +116,41 @@ TEST(EventTest, LambdaHandlersAreRevokedThroughTheirCopy) {
     event.Invoke();
     EXPECT_EQ(calls, 10);
 }
+
+TEST(EventTest, ATokenTakesBackExactlyTheSubscriptionThatMadeIt) {
+    int calls = 0;
+    Event<> event;
+    Event<> other;
+    const Action<> handler{[&calls] { ++calls; }};
+    const Subscription first = event += handler;
+    const Subscription second = event += handler;
+    const Subscription unrelated = other += [] {};
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+
+    EXPECT_FALSE(event.Unsubscribe(unrelated));
+    event -= first;
+    EXPECT_FALSE(event.Unsubscribe(first));
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(event.Unsubscribe(second));
+    EXPECT_TRUE(event.Empty());
+    EXPECT_FALSE(event += Action<>{});
+}
+
+// What unsubscribing takes: what it can match, and nothing that would silently match nothing.
+template <class Argument>
+constexpr bool kCanUnsubscribe = requires(Event<int>& event, Argument argument) {
+    event -= argument;
+    event.Unsubscribe(argument);
+};
+void Ignore(int /*value*/) {}
+using Lambda = decltype([](int) {});
+static_assert(kCanUnsubscribe<Subscription>);
+static_assert(kCanUnsubscribe<Action<int>>);
+static_assert(kCanUnsubscribe<decltype(&Ignore)>);
+static_assert(!kCanUnsubscribe<Lambda>);
+static_assert(!kCanUnsubscribe<std::function<void(int)>>);
 
 TEST(EventTest, EmptyHandlersAreNotSubscribed) {
     Event<int> event;
