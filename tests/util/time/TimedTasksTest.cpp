@@ -106,10 +106,9 @@ TEST_F(TimedTasksTest, ATaskAheadRunsOnTheMainThreadInTheFrameAfterItsWait) {
 
 // The wait counts whole seconds of the game clock; beyond 24.8 days it still fits.
 TEST_F(TimedTasksTest, WaitsAreWholeGameSecondsInSixtyFourBits) {
-    Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(TimeSpan(1, 0, 0));
+    NTimeManager::OverwriteCurrentTime(TimeSpan(1, 0, 0));
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(3, 0, 0) + TimeSpan::FromMilliseconds(999)));
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(30, 0, 0, 0)));
-    NTimeManager::OverwriteCurrentTime(TimeSpan::Zero);
     EXPECT_EQ(timers.requested, (std::vector<double>{7'200'000.0, 2'588'400'000.0}));
 }
 
