@@ -20,8 +20,9 @@ namespace Quillmoss::TimeManager {
 // force, the snapshot's moment running on at the device's pace; plus a debug offset. The snapshot is read
 // from the preference store on every call, so the QA console's writes take effect at once.
 //
-// The clock is read on the main thread only (it reads the preference store and the run's state); with no
-// engine running it is the device's local time, with no snapshot and no offset.
+// The clock is read on the main thread only (it reads the preference store and the run's state): a read
+// from another thread while an engine runs throws std::logic_error. With no engine running it is the
+// device's local time, with no snapshot and no offset.
 //
 // The scene component drains the main-thread queue once per frame and schedules timed tasks, whose timers
 // elapse on worker threads and come back through the queue. The tasks belong to the run, not to the

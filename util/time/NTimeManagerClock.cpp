@@ -83,10 +83,11 @@ struct KeyRead {
 
 KeyRead ReadDateKey(std::string_view key) {
     ClockState* clock = RunningClock();
-    if (clock == nullptr || !engine::PlayerPrefs::HasKey(key)) {
-        if (clock != nullptr) {
-            clock->reporter.Forget(key);
-        }
+    if (clock == nullptr) {
+        return {};
+    }
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        clock->reporter.Forget(key);
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(key, "");
@@ -183,7 +184,7 @@ sys::TimeSpan NTimeManager::OverwrittenTime() {
 void NTimeManager::OverwriteCurrentTime(sys::TimeSpan overwrittenTime) {
     ClockState* clock = RunningClock();
     if (clock == nullptr) {
-        throw std::logic_error("NTimeManager: the debug offset is set while an engine runs");
+        throw std::logic_error("NTimeManager: the debug offset needs a running engine");
     }
     clock->overwrittenTime = overwrittenTime;
 }
