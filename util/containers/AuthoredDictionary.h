@@ -7,6 +7,7 @@
 
 #include "platform/engine/json/JsonCodec.h"
 #include "platform/engine/log/Debug.h"
+#include "util/containers/BrokenAuthoredData.h"
 #include "util/containers/OrderedMap.h"
 
 // A map that authored data stores as two parallel lists, its keys and its values, in the map's order. At run
@@ -27,14 +28,13 @@ public:
     }
 
     // Clears the map and refills it from stored lists. Lists of unequal length are broken data: the map stays
-    // empty and an error is logged. A key that repeats keeps its first value, also with an error.
+    // empty and BrokenAuthoredData is thrown, failing the load of the record. A key that repeats keeps its
+    // first value, with a logged error.
     void RebuildFrom(std::vector<TKey> keys, std::vector<TValue> values) {
         this->Clear();
         if (keys.size() != values.size()) {
-            engine::Debug::LogError("Authored dictionary: " + std::to_string(keys.size()) + " keys but " +
-                                    std::to_string(values.size()) +
-                                    " values; the data is broken and the dictionary is left empty.");
-            return;
+            throw BrokenAuthoredData("an authored dictionary has " + std::to_string(keys.size()) +
+                                     " keys but " + std::to_string(values.size()) + " values");
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!this->Add(std::move(keys[i]), std::move(values[i]))) {

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
 #include "util/dates/NamedDateStore.h"
 
 namespace {
 
+using Dates = Tessel_Framework::NamedDatesOfRun<DateEvents::IndexPrefix>;
+
 Tessel_Framework::NamedDateStore& Store() {
-    static Tessel_Framework::NamedDateStore store{std::string(DateEvents::IndexPrefix)};
-    return store;
+    return engine::PerRun<Dates>();
 }
 
 }  // namespace
@@ -48,5 +50,6 @@ void DateEvents::SaveDates() {
 }
 
 bool DateEvents::DataLoaded() {
-    return Store().IsLoaded();
+    const Dates* dates = engine::FindPerRun<Dates>();
+    return dates != nullptr && dates->IsLoaded();
 }

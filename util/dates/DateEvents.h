@@ -6,6 +6,8 @@
 #include "platform/sys/DateTime.h"
 
 // Named dates of the in-app store screen (its next deal), indexed under "SavedTime_Key_" + n.
+// The names are loaded once per run; with no engine running DataLoaded is false and the other calls that
+// reach the store throw std::logic_error.
 class DateEvents {
 public:
     DateEvents() = delete;

@@ -1,13 +1,15 @@
 #include "util/dates/DatesManager.h"
 
+#include "platform/engine/app/PerRun.h"
 #include "util/dates/NamedDateStore.h"
 
 namespace Tessel_Framework {
 namespace {
 
+using Dates = NamedDatesOfRun<DatesManager::IndexPrefix>;
+
 NamedDateStore& Store() {
-    static NamedDateStore store{std::string(DatesManager::IndexPrefix)};
-    return store;
+    return engine::PerRun<Dates>();
 }
 
 }  // namespace
@@ -29,7 +31,8 @@ void DatesManager::SaveData() {
 }
 
 bool DatesManager::DataLoaded() {
-    return Store().IsLoaded();
+    const Dates* dates = engine::FindPerRun<Dates>();
+    return dates != nullptr && dates->IsLoaded();
 }
 
 }  // namespace Tessel_Framework

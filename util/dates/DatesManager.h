@@ -8,6 +8,8 @@
 namespace Tessel_Framework {
 
 // Named dates of the narrative engine (its last scene shuffle), indexed under "SavedDateKey_" + n.
+// The names are loaded once per run; with no engine running DataLoaded is false and the other calls that
+// reach the store throw std::logic_error.
 class DatesManager {
 public:
     DatesManager() = delete;

@@ -51,4 +51,10 @@ private:
     bool loaded_ = false;
 };
 
+// The store of one index prefix as a run-state entry: each run loads its names anew.
+template <const std::string_view& IndexPrefix>
+struct NamedDatesOfRun final : NamedDateStore {
+    NamedDatesOfRun() : NamedDateStore(std::string(IndexPrefix)) {}
+};
+
 }  // namespace Tessel_Framework

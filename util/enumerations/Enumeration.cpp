@@ -45,6 +45,10 @@ bool Enumeration::AreEqual(const Enumeration* left, const Enumeration* right) {
     return left->Equals(*right);
 }
 
+std::vector<const EnumerationType*> Enumeration::GetAllDefinitions() {
+    return EnumerationType::All();
+}
+
 std::vector<const Enumeration*> Enumeration::GetMerbersOf(const EnumerationType& type) {
     return type.Members();
 }

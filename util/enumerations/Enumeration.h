@@ -39,6 +39,10 @@ public:
     // Equality of possibly missing members: the same object (or both none) is equal, one missing side is not.
     [[nodiscard]] static bool AreEqual(const Enumeration* left, const Enumeration* right);
 
+    // Every kind of enumeration in the program (each kind that declares members or whose instances the
+    // program builds), ordered by name.
+    [[nodiscard]] static std::vector<const EnumerationType*> GetAllDefinitions();
+
     [[nodiscard]] static std::vector<const Enumeration*> GetMerbersOf(const EnumerationType& type);
     [[nodiscard]] static const Enumeration* GetMemberByID(const EnumerationType& type, std::int32_t id);
     [[nodiscard]] static const Enumeration* GetMemberByName(const EnumerationType& type,
@@ -95,8 +99,8 @@ struct DeclaredMember {};
 template <typename Derived>
 class EnumerationOf : public Enumeration {
 public:
-    EnumerationOf() = default;
-    EnumerationOf(std::int32_t id, std::string name) : Enumeration(id, std::move(name)) {}
+    EnumerationOf() { (void)kind_; }
+    EnumerationOf(std::int32_t id, std::string name) : Enumeration(id, std::move(name)) { (void)kind_; }
 
     [[nodiscard]] static const EnumerationType& StaticType() { return EnumerationType::Of<Derived>(); }
     [[nodiscard]] const EnumerationType& Type() const override { return StaticType(); }
@@ -113,6 +117,11 @@ protected:
         : Enumeration(id, std::move(name)) {
         EnumerationType::Of<Derived>().Declare(*this);
     }
+
+private:
+    // Named by every constructor, so that each kind the program builds is made, and so listed among all
+    // kinds, while the program's statics are initialised: before any lookup of the game's own code.
+    static inline const EnumerationType& kind_ = EnumerationType::Of<Derived>();
 };
 
 // Lets members be keys of unordered containers.

@@ -24,9 +24,22 @@ std::string DisplayName(const std::type_info& type) {
     return name;
 }
 
+std::vector<const EnumerationType*>& Kinds() {
+    static std::vector<const EnumerationType*> kinds;
+    return kinds;
+}
+
 }  // namespace
 
-EnumerationType::EnumerationType(const std::type_info& type) : name_(DisplayName(type)) {}
+EnumerationType::EnumerationType(const std::type_info& type) : name_(DisplayName(type)) {
+    Kinds().push_back(this);
+}
+
+std::vector<const EnumerationType*> EnumerationType::All() {
+    std::vector<const EnumerationType*> kinds = Kinds();
+    std::ranges::sort(kinds, {}, &EnumerationType::Name);
+    return kinds;
+}
 
 const Enumeration* EnumerationType::MemberByID(std::int32_t id) const {
     const auto found =

@@ -12,7 +12,8 @@ class Enumeration;
 
 // The kind of a type-safe enumeration: its display name and its declared members in declaration order.
 // Members declare themselves while the program's statics are initialised, so the list stands before any
-// lookup made from the game's own code runs.
+// lookup made from the game's own code runs. The descriptors describe the program's types, the same in
+// every run, so they are statics.
 class EnumerationType {
 public:
     explicit EnumerationType(const std::type_info& type);
@@ -25,6 +26,9 @@ public:
         static EnumerationType type{typeid(T)};
         return type;
     }
+
+    // Every kind made so far, ordered by name.
+    [[nodiscard]] static std::vector<const EnumerationType*> All();
 
     // Qualified like "Railwick.PassengerKind".
     [[nodiscard]] const std::string& Name() const noexcept { return name_; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,20 +8,19 @@ namespace Quillmoss {
 
 // Reproducible random streams keyed by name that survive restarts: each stream's seed, its draws since the
 // seed was set and the game time of the seed's last renewal are kept in the preference store, and the seed
-// renews on a timetable measured on the game clock. Main thread only.
+// renews on a timetable measured on the game clock. The registered blocks belong to the running engine: a
+// new run starts with none. Main thread only.
 class ZeniRandom {
 public:
     ZeniRandom() = delete;
 
     class Block;
 
-    // The block registered under the key, or none.
+    // The block registered under the key in this run, or none (also when no engine runs).
     [[nodiscard]] static std::shared_ptr<Block> GetBlock(std::string_view key);
-    // Registers the block under its key, replacing one registered before.
+    // Registers the block under its key, replacing one registered before; throws std::logic_error when no
+    // engine runs.
     static void SetBlock(std::shared_ptr<Block> block);
-
-private:
-    static std::map<std::string, std::shared_ptr<Block>, std::less<>>& Blocks();
 };
 
 }  // namespace Quillmoss

@@ -1,4 +1,4 @@
-// The main-thread half of NTimeManager: the queue drained each frame and the timed tasks.
+// The main-thread half of NTimeManager: the queue drained each frame and the run's timed tasks.
 
 #include "util/time/NTimeManager.h"
 
@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "platform/engine/app/Engine.h"
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
+#include "util/time/TimedTasks.h"
 
 namespace Quillmoss::TimeManager {
 namespace {
@@ -27,12 +29,6 @@ void InvokeLoggingFailure(const engine::Action<>& action) {
 }
 
 }  // namespace
-
-NTimeManager::~NTimeManager() {
-    // Join the timers while this handler still exists: a task elapsing now calls OnTimeUp.
-    unrecordedSchedulers_.clear();
-    tasks_.clear();
-}
 
 void NTimeManager::ExecuteInUpdate(engine::Action<> action) {
     ActionQueue().Enqueue(std::move(action));
@@ -66,24 +62,17 @@ void NTimeManager::ScheduleNewTask(engine::Action<> action, sys::DateTime dateOf
         action();
         return;
     }
-    auto scheduler = std::make_unique<TimeScheduler>(makeTimer_);
-    scheduler->Execute(action, *this, waitSeconds);
-    if (!tasks_.contains(action)) {
-        tasks_.emplace(std::move(action), std::move(scheduler));
-        return;
-    }
-    std::erase_if(unrecordedSchedulers_, [](const auto& done) { return !done->IsWaiting(); });
-    unrecordedSchedulers_.push_back(std::move(scheduler));
+    engine::PerRun<TimedTasks>().Schedule(std::move(action), waitSeconds);
 }
 
 void NTimeManager::RemoveActiveTask(const engine::Action<>& action) {
-    if (const auto recorded = tasks_.find(action); recorded != tasks_.end()) {
-        recorded->second->Revoke();
+    if (TimedTasks* tasks = engine::FindPerRun<TimedTasks>()) {
+        tasks->Revoke(action);
     }
 }
 
 void NTimeManager::SetTimerFactory(TimeTask::TimerFactory makeTimer) {
-    makeTimer_ = std::move(makeTimer);
+    engine::PerRun<TimedTasks>().SetTimerFactory(std::move(makeTimer));
 }
 
 }  // namespace Quillmoss::TimeManager

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Component.h"
@@ -12,7 +10,6 @@
 #include "platform/sys/TimeSpan.h"
 #include "util/time/ITimeHandler.h"
 #include "util/time/TimeConfiguration.h"
-#include "util/time/TimeScheduler.h"
 #include "util/time/TimeTask.h"
 
 namespace Quillmoss::TimeManager {
@@ -23,16 +20,18 @@ namespace Quillmoss::TimeManager {
 // force, the snapshot's moment running on at the device's pace; plus a debug offset. The snapshot is read
 // from the preference store on every call, so the QA console's writes take effect at once.
 //
+// The clock is read on the main thread only (it reads the preference store and the run's state): a read
+// from another thread while an engine runs throws std::logic_error. With no engine running it is the
+// device's local time, with no snapshot and no offset.
+//
 // The scene component drains the main-thread queue once per frame and schedules timed tasks, whose timers
-// elapse on worker threads and come back through the queue.
+// elapse on worker threads and come back through the queue. The tasks belong to the run, not to the
+// component: they live until they fire or are revoked, and the run's end stops them.
 class NTimeManager final : public engine::Component, public ITimeHandler {
 public:
     static constexpr std::string_view SnapShotDateTimeKey = "SnapShotDateTime";
     static constexpr std::string_view SnapShotRealTimeKey = "SnapShotRealTime";
     static constexpr std::string_view assetPath = "TimeConfig/TimeConfig";
-
-    NTimeManager() = default;
-    ~NTimeManager() override;
 
     // The game's now (local).
     [[nodiscard]] static sys::DateTime CurrentTime();
@@ -46,11 +45,14 @@ public:
     // with a warning, when the key holds no date).
     [[nodiscard]] static sys::DateTime SnapShotRealTime();
 
+    // The debug offset of this run; zero with no engine running.
     [[nodiscard]] static sys::TimeSpan OverwrittenTime();
-    // Zero switches the debug offset off. It is never stored.
+    // Zero switches the debug offset off. It lasts for the run and is never stored; throws
+    // std::logic_error with no engine running.
     static void OverwriteCurrentTime(sys::TimeSpan overwrittenTime);
 
-    // The authored day configuration, loaded on first use and again whenever it is missing.
+    // The authored day configuration, loaded on first use and again whenever it is missing; none with no
+    // engine running, or (with a logged error) when the asset is broken.
     [[nodiscard]] static engine::Ref<TimeConfiguration> Config();
 
     // Queues an action for the main thread, from any thread; an empty action is ignored. The batch of a frame
@@ -65,10 +67,10 @@ public:
     // Runs the action at that game time: at once when less than a second is left, otherwise on the main
     // thread in the first frame after the wait. Main thread only.
     void ScheduleNewTask(engine::Action<> action, sys::DateTime dateOfExecution);
-    // Revokes the first scheduler recorded for an equal action, if any; later schedulers of it still run.
+    // Revokes the earliest task of an equal action that still waits, if any; later tasks of it still run.
     void RemoveActiveTask(const engine::Action<>& action);
 
-    // Where the timers of later tasks come from; tests shorten the real waits with it.
+    // Where the timers of the run's later tasks come from; tests shorten the real waits with it.
     void SetTimerFactory(TimeTask::TimerFactory makeTimer);
 
 protected:
@@ -78,11 +80,6 @@ private:
     void DrainQueue();
 
     std::vector<engine::Action<>> actionCopiedQueueUpdateFunc_;
-    // The first scheduler of each action, kept for good (revoking goes to it alone); later schedulers of an
-    // equal action live beside them until their wait is over.
-    std::unordered_map<engine::Action<>, std::unique_ptr<TimeScheduler>> tasks_;
-    std::vector<std::unique_ptr<TimeScheduler>> unrecordedSchedulers_;
-    TimeTask::TimerFactory makeTimer_ = TimeTask::SystemTimers();
 };
 
 }  // namespace Quillmoss::TimeManager

@@ -1,24 +1,20 @@
 // The clock half of NTimeManager: the game's now, its today, the snapshot keys, the offset and the
 // configuration.
 
-#include <atomic>
-#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
+#include "util/containers/BrokenAuthoredData.h"
 #include "util/time/LocalDateText.h"
 #include "util/time/NTimeManager.h"
 
 namespace Quillmoss::TimeManager {
 namespace {
-
-std::atomic<std::int64_t>& OffsetTicks() {
-    static std::atomic<std::int64_t> ticks{0};
-    return ticks;
-}
 
 // Saturates at the ends of the calendar instead of failing: a snapshot or offset from the QA console must
 // never stop the game.
@@ -35,41 +31,47 @@ sys::DateTime AddClamped(sys::DateTime date, sys::TimeSpan span) {
 class BadKeyReporter {
 public:
     void Report(std::string_view key, const std::string& text) {
-        std::lock_guard lock(mutex_);
         std::string& last = LastReported(key);
         if (last == text) {
             return;
         }
         last = text;
-        anyReported_ = true;
         engine::Debug::LogWarning("NTimeManager: the preference \"" + std::string(key) + "\" holds \"" +
                                   text + "\", which is no date; no snapshot is in force.");
     }
 
     // The key reads well again (or is gone): a bad text written later is reported anew.
-    void Forget(std::string_view key) {
-        if (!anyReported_.load(std::memory_order_relaxed)) {
-            return;
-        }
-        std::lock_guard lock(mutex_);
-        LastReported(key).clear();
-        anyReported_ = !lastDateTime_.empty() || !lastRealTime_.empty();
-    }
+    void Forget(std::string_view key) { LastReported(key).clear(); }
 
 private:
     std::string& LastReported(std::string_view key) {
         return key == NTimeManager::SnapShotDateTimeKey ? lastDateTime_ : lastRealTime_;
     }
 
-    std::mutex mutex_;
-    std::atomic<bool> anyReported_{false};
     std::string lastDateTime_;
     std::string lastRealTime_;
 };
 
-BadKeyReporter& Reporter() {
-    static BadKeyReporter reporter;
-    return reporter;
+// The clock's part of the run. Main thread only, like the preference store the clock reads.
+struct ClockState {
+    sys::TimeSpan overwrittenTime;
+    BadKeyReporter reporter;
+    engine::Ref<TimeConfiguration> config;
+    // The last reason the configuration failed to load, so a broken asset is reported once, not per read.
+    std::string configFailure;
+};
+
+// The clock of the running engine, or none when no engine runs (the clock is then the device's). A read
+// from another thread is a fault of its caller: nothing there may touch the run or the preference store.
+ClockState* RunningClock() {
+    engine::Engine* engine = engine::Engine::TryCurrent();
+    if (engine == nullptr) {
+        return nullptr;
+    }
+    if (!engine::Engine::OnMainThread()) {
+        throw std::logic_error("NTimeManager: the game clock is read on the main thread only");
+    }
+    return &engine->GetRunState().Get<ClockState>();
 }
 
 enum class KeyState { Absent, Bad, Present };
@@ -80,17 +82,21 @@ struct KeyRead {
 };
 
 KeyRead ReadDateKey(std::string_view key) {
+    ClockState* clock = RunningClock();
+    if (clock == nullptr) {
+        return {};
+    }
     if (!engine::PlayerPrefs::HasKey(key)) {
-        Reporter().Forget(key);
+        clock->reporter.Forget(key);
         return {};
     }
     const std::string text = engine::PlayerPrefs::GetString(key, "");
     const auto date = TryParseLocalDate(text);
     if (!date) {
-        Reporter().Report(key, text);
+        clock->reporter.Report(key, text);
         return {KeyState::Bad, {}};
     }
-    Reporter().Forget(key);
+    clock->reporter.Forget(key);
     return {KeyState::Present, *date};
 }
 
@@ -121,9 +127,22 @@ sys::TimeSpan WholeDaysOf(sys::TimeSpan span) {
     return sys::TimeSpan(static_cast<std::int64_t>(span.Days()) * sys::TimeSpan::TicksPerDay);
 }
 
-engine::Ref<TimeConfiguration>& CachedConfig() {
-    static engine::Ref<TimeConfiguration> config;
-    return config;
+// Broken authored data fails the load with an exception; the clock then goes on without a configuration.
+engine::Ref<TimeConfiguration> LoadConfig(ClockState& clock) {
+    try {
+        engine::Ref<TimeConfiguration> loaded =
+            engine::Resources::Load<TimeConfiguration>(NTimeManager::assetPath);
+        clock.configFailure.clear();
+        return loaded;
+    } catch (const BrokenAuthoredData& broken) {
+        if (clock.configFailure != broken.what()) {
+            clock.configFailure = broken.what();
+            engine::Debug::LogError("NTimeManager: the day configuration \"" +
+                                    std::string(NTimeManager::assetPath) + "\" is broken (" + broken.what() +
+                                    "); the clock has no configuration.");
+        }
+        return {};
+    }
 }
 
 }  // namespace
@@ -158,19 +177,27 @@ sys::DateTime NTimeManager::SnapShotRealTime() {
 }
 
 sys::TimeSpan NTimeManager::OverwrittenTime() {
-    return sys::TimeSpan(OffsetTicks().load(std::memory_order_relaxed));
+    const ClockState* clock = RunningClock();
+    return clock != nullptr ? clock->overwrittenTime : sys::TimeSpan::Zero;
 }
 
 void NTimeManager::OverwriteCurrentTime(sys::TimeSpan overwrittenTime) {
-    OffsetTicks().store(overwrittenTime.Ticks(), std::memory_order_relaxed);
+    ClockState* clock = RunningClock();
+    if (clock == nullptr) {
+        throw std::logic_error("NTimeManager: the debug offset needs a running engine");
+    }
+    clock->overwrittenTime = overwrittenTime;
 }
 
 engine::Ref<TimeConfiguration> NTimeManager::Config() {
-    engine::Ref<TimeConfiguration>& config = CachedConfig();
-    if (!config) {
-        config = engine::Resources::Load<TimeConfiguration>(assetPath);
+    ClockState* clock = RunningClock();
+    if (clock == nullptr) {
+        return {};
     }
-    return config;
+    if (!clock->config) {
+        clock->config = LoadConfig(*clock);
+    }
+    return clock->config;
 }
 
 int NTimeManager::DayLenght() const {

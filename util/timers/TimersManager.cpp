@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/app/Application.h"
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/core/Destroy.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -12,21 +13,27 @@
 namespace Railwick {
 namespace {
 
-// Process-wide, like the timers it keeps: the registered manager, the live timers and the pause flag.
+// The run's timers: the registered manager, the live timers and the pause flag.
 struct TimersState {
     engine::Ref<TimersManager> m_instance;
     TimerRegistry m_Timers;
     bool m_bPaused = false;
 };
 
-TimersState& Shared() {
-    static TimersState state;
-    return state;
+TimersState& State() {
+    return engine::PerRun<TimersState>();
+}
+
+// None while nothing of this run has set a timer (or no engine runs): every query answers as for a missing
+// timer.
+TimerRegistry* FindTimers() {
+    TimersState* state = engine::FindPerRun<TimersState>();
+    return state != nullptr ? &state->m_Timers : nullptr;
 }
 
 template <class Read, class Value>
 Value ReadTimer(const engine::Action<>& action, Read read, Value missing) {
-    const Timer* timer = Shared().m_Timers.Find(action);
+    const Timer* timer = TimersManager::GetTimerByName(action);
     return timer != nullptr ? read(*timer) : missing;
 }
 
@@ -37,7 +44,7 @@ void TimersManager::SetTimer(const TimerOwner& Owner, Timer timer) {
         return;
     }
     ClearTimer(timer.Delegate());
-    Shared().m_Timers.Add(Owner, std::move(timer));
+    State().m_Timers.Add(Owner, std::move(timer));
 }
 
 void TimersManager::SetTimer(const TimerOwner& Owner, float interval, std::uint32_t LoopsCount,
@@ -63,16 +70,19 @@ void TimersManager::AddTimers(const TimerOwner& Owner, const std::vector<Timer>&
         }
         Timer timer = authored;
         timer.UpdateActionFromEvent();
-        Shared().m_Timers.Add(Owner, std::move(timer));
+        State().m_Timers.Add(Owner, std::move(timer));
     }
 }
 
 void TimersManager::ClearTimer(const engine::Action<>& action) {
-    Shared().m_Timers.Remove(action);
+    if (TimerRegistry* timers = FindTimers()) {
+        timers->Remove(action);
+    }
 }
 
 Timer* TimersManager::GetTimerByName(const engine::Action<>& action) {
-    return Shared().m_Timers.Find(action);
+    TimerRegistry* timers = FindTimers();
+    return timers != nullptr ? timers->Find(action) : nullptr;
 }
 
 bool TimersManager::IsTimerActive(const engine::Action<>& action) {
@@ -127,19 +137,18 @@ void TimersManager::SetPaused(const engine::Action<>& action, bool paused) {
 }
 
 void TimersManager::Awake() {
-    TimersState& state = Shared();
+    TimersState& state = State();
     if (state.m_instance) {
         engine::Destroy(*this);
         return;
     }
     engine::DontDestroyOnLoad(*this);
     state.m_instance = this;
-    // A flag left by a manager of an earlier run would freeze the timers for good.
     state.m_bPaused = engine::Application::IsPaused();
 }
 
 void TimersManager::Update() {
-    TimersState& state = Shared();
+    TimersState& state = State();
     if (state.m_instance.Get() != this || state.m_bPaused) {
         return;
     }
@@ -147,7 +156,7 @@ void TimersManager::Update() {
 }
 
 void TimersManager::OnApplicationPause(bool paused) {
-    TimersState& state = Shared();
+    TimersState& state = State();
     if (state.m_instance.Get() == this) {
         state.m_bPaused = paused;
     }

@@ -15,8 +15,10 @@ namespace Railwick {
 // is cleared, makes its last call or its owner is gone; nothing of it is stored.
 //
 // The manager is a scene component that must exist (one is enough) for timers to advance; the timers
-// themselves are process-wide and reached through the static operations, keyed by their action: an action
-// has at most one timer set through SetTimer. Main thread only.
+// themselves belong to the running engine and are reached through the static operations, keyed by their
+// action: an action has at most one timer set through SetTimer. Setting a timer with no engine running
+// throws std::logic_error; the other operations then answer as for an action without a timer. Main thread
+// only.
 class TimersManager final : public engine::Behaviour {
 public:
     // Each does nothing for a missing or gone owner, a missing action, an interval of 0 or less, or a loop
@@ -52,7 +54,7 @@ public:
     static void SetPaused(const engine::Action<>& action, bool paused);
 
 protected:
-    // The first manager registers itself and survives scene loads; any later one removes itself.
+    // The run's first manager registers itself and survives scene loads; any later one removes itself.
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;

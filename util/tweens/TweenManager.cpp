@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/app/Engine.h"
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -14,22 +14,20 @@
 namespace Tessel_Framework {
 namespace {
 
+// The run's tweens and the object whose manager advances them.
 struct TweensState {
     engine::Ref<engine::GameObject> root;
     TweenRegistry tweens;
+    // The frame of the last pass, so that more managers do not speed the tweens up.
     std::int32_t lastFrame = -1;
-    // Manager components alive; when the last goes (the engine shut down), the frame count starts over.
-    int managers = 0;
 };
 
-TweensState& Shared() {
-    static TweensState state;
-    return state;
+TweensState& State() {
+    return engine::PerRun<TweensState>();
 }
 
-void EnsureManagerObject() {
-    TweensState& state = Shared();
-    if (state.root || engine::Engine::TryCurrent() == nullptr) {
+void EnsureManagerObject(TweensState& state) {
+    if (state.root) {
         return;
     }
     engine::GameObject& object = engine::GameObject::Create("TweenManager");
@@ -38,9 +36,14 @@ void EnsureManagerObject() {
     state.root = &object;
 }
 
+// Nothing matches while this run has made no tween (or no engine runs).
 template <class Matches, class Apply>
 void ForEachMatching(Matches matches, Apply apply) {
-    for (const auto& tween : Shared().tweens.Snapshot()) {
+    const TweensState* state = engine::FindPerRun<TweensState>();
+    if (state == nullptr) {
+        return;
+    }
+    for (const auto& tween : state->tweens.Snapshot()) {
         if (matches(*tween)) {
             apply(*tween);
         }
@@ -80,10 +83,11 @@ std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, engine::Animat
 
 std::shared_ptr<Tween> TweenManager::Create(Tween::Config config, Tween::Ease easeFunction,
                                             Tween::Callback updateCallback, Tween::Callback finishCallback) {
-    EnsureManagerObject();
+    TweensState& state = State();
+    EnsureManagerObject(state);
     auto tween = std::make_shared<Tween>(std::move(config), std::move(easeFunction),
                                          std::move(updateCallback), std::move(finishCallback));
-    Shared().tweens.Add(tween);
+    state.tweens.Add(tween);
     return tween;
 }
 
@@ -124,28 +128,18 @@ void TweenManager::ResumeTween(std::nullptr_t) {
 }
 
 std::size_t TweenManager::RegisteredCount() {
-    return Shared().tweens.Count();
-}
-
-void TweenManager::Awake() {
-    ++Shared().managers;
+    const TweensState* state = engine::FindPerRun<TweensState>();
+    return state != nullptr ? state->tweens.Count() : 0;
 }
 
 void TweenManager::Update() {
-    TweensState& state = Shared();
+    TweensState& state = State();
     const std::int32_t frame = engine::Time::FrameCount();
     if (state.lastFrame == frame) {
         return;
     }
     state.lastFrame = frame;
     state.tweens.Pass(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-}
-
-void TweenManager::OnDestroy() {
-    TweensState& state = Shared();
-    if (--state.managers == 0) {
-        state.lastFrame = -1;
-    }
 }
 
 }  // namespace Tessel_Framework

@@ -13,10 +13,11 @@
 
 namespace Tessel_Framework {
 
-// The kit's tween engine. Tweens are process-wide, registered under their config's unique id, and advance
-// once per frame in the pass of a manager component; the first Create makes a "TweenManager" object that
-// survives scene loads (and makes it again if it was destroyed). More manager components do not speed
-// the tweens up. Main thread only.
+// The kit's tween engine. Tweens belong to the running engine, registered under their config's unique id,
+// and advance once per frame in the pass of a manager component; the run's first Create makes a
+// "TweenManager" object that survives scene loads (and makes it again if it was destroyed). More manager
+// components do not speed the tweens up. Creating a tween with no engine running throws
+// std::logic_error; stopping, pausing and resuming then match nothing. Main thread only.
 //
 // Owners match by the engine's object equality, under which a destroyed object is none: stopping,
 // pausing or resuming with no owner matches every tween made without one and every tween whose owner is
@@ -55,9 +56,7 @@ public:
     [[nodiscard]] static std::size_t RegisteredCount();
 
 protected:
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Tessel_Framework

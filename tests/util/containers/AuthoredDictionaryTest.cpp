@@ -40,13 +40,14 @@ TEST(AuthoredDictionaryTest, ReadingReplacesWhatTheMapHeld) {
     EXPECT_EQ(holder.labels.Entries(), (Labels{{Slot::First, "new"}}));
 }
 
-TEST(AuthoredDictionaryTest, ListsOfUnequalLengthLeaveTheMapEmptyWithAnError) {
-    engine::LogCapture log;
-    Holder holder;
-    holder.labels.Add(Slot::Second, "old");
-    engine::JsonUtility::FromJsonOverwrite(R"({"labels":{"keys":[1,2],"values":["a"]}})", holder);
-    EXPECT_TRUE(holder.labels.Empty());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "2 keys but 1 values"));
+TEST(AuthoredDictionaryTest, ListsOfUnequalLengthFailTheLoadAndLeaveTheMapEmpty) {
+    for (const char* text :
+         {R"({"labels":{"keys":[1,2],"values":["a"]}})", R"({"labels":{"values":["a"]}})"}) {
+        Holder holder;
+        holder.labels.Add(Slot::Second, "old");
+        EXPECT_THROW(engine::JsonUtility::FromJsonOverwrite(text, holder), BrokenAuthoredData) << text;
+        EXPECT_TRUE(holder.labels.Empty()) << text;
+    }
 }
 
 TEST(AuthoredDictionaryTest, ARepeatedKeyKeepsItsFirstValueWithAnError) {

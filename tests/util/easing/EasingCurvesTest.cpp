@@ -19,6 +19,7 @@ using Family = Easings::Type;
 struct Member {
     const char* name;
     Curve curve;
+    EasingCurves::Function field;       // the function field of the same name
     std::optional<Easings::All> keyed;  // none for the one curve without a flag member
     Mode mode;
     Family family;
@@ -28,54 +29,73 @@ struct Member {
 
 // Every member of both front ends, with the values at t = 0 and t = 1.
 const std::array<Member, EasingCurves::MemberCount> kMembers{{
-    {"Linear", Curve::Linear, Easings::All::Linear, Mode::Basic, Family::Linear, 0.0f, 1.0f},
-    {"Quadratic", Curve::Quadratic, Easings::All::Quadratic, Mode::Basic, Family::Quadratic, 0.0f, 0.0f},
-    {"Clerp", Curve::Clerp, std::nullopt, Mode::Nothing, Family::Nothing, 0.0f, 1.0f},
-    {"Spring", Curve::Spring, Easings::All::Spring, Mode::Basic, Family::Spring, 0.0f, 1.0f},
-    {"EaseInQuad", Curve::EaseInQuad, Easings::All::EaseInQuad, Mode::In, Family::Quad, 0.0f, 1.0f},
-    {"EaseOutQuad", Curve::EaseOutQuad, Easings::All::EaseOutQuad, Mode::Out, Family::Quad, 0.0f, 1.0f},
-    {"EaseInOutQuad", Curve::EaseInOutQuad, Easings::All::EaseInOutQuad, Mode::InOut, Family::Quad, 0.0f,
+    {"Linear", Curve::Linear, EasingCurves::Linear, Easings::All::Linear, Mode::Basic, Family::Linear, 0.0f,
      1.0f},
-    {"EaseInCubic", Curve::EaseInCubic, Easings::All::EaseInCubic, Mode::In, Family::Cubic, 0.0f, 1.0f},
-    {"EaseOutCubic", Curve::EaseOutCubic, Easings::All::EaseOutCubic, Mode::Out, Family::Cubic, 0.0f, 1.0f},
-    {"EaseInOutCubic", Curve::EaseInOutCubic, Easings::All::EaseInOutCubic, Mode::InOut, Family::Cubic, 0.0f,
+    {"Quadratic", Curve::Quadratic, EasingCurves::Quadratic, Easings::All::Quadratic, Mode::Basic,
+     Family::Quadratic, 0.0f, 0.0f},
+    {"Clerp", Curve::Clerp, EasingCurves::Clerp, std::nullopt, Mode::Nothing, Family::Nothing, 0.0f, 1.0f},
+    {"Spring", Curve::Spring, EasingCurves::Spring, Easings::All::Spring, Mode::Basic, Family::Spring, 0.0f,
      1.0f},
-    {"EaseInQuart", Curve::EaseInQuart, Easings::All::EaseInQuart, Mode::In, Family::Quart, 0.0f, 1.0f},
-    {"EaseOutQuart", Curve::EaseOutQuart, Easings::All::EaseOutQuart, Mode::Out, Family::Quart, 0.0f, 1.0f},
-    {"EaseInOutQuart", Curve::EaseInOutQuart, Easings::All::EaseInOutQuart, Mode::InOut, Family::Quart, 0.0f,
-     1.0f},
-    {"EaseInQuint", Curve::EaseInQuint, Easings::All::EaseInQuint, Mode::In, Family::Quint, 0.0f, 1.0f},
-    {"EaseOutQuint", Curve::EaseOutQuint, Easings::All::EaseOutQuint, Mode::Out, Family::Quint, 0.0f, 1.0f},
-    {"EaseInOutQuint", Curve::EaseInOutQuint, Easings::All::EaseInOutQuint, Mode::InOut, Family::Quint, 0.0f,
-     1.0f},
-    {"EaseInSine", Curve::EaseInSine, Easings::All::EaseInSine, Mode::In, Family::Sine, 0.0f, 1.0f},
-    {"EaseOutSine", Curve::EaseOutSine, Easings::All::EaseOutSine, Mode::Out, Family::Sine, 0.0f, 1.0f},
-    {"EaseInOutSine", Curve::EaseInOutSine, Easings::All::EaseInOutSine, Mode::InOut, Family::Sine, 0.0f,
-     1.0f},
-    {"EaseInExpo", Curve::EaseInExpo, Easings::All::EaseInExpo, Mode::In, Family::Expo, 0.0009765625f, 1.0f},
-    {"EaseOutExpo", Curve::EaseOutExpo, Easings::All::EaseOutExpo, Mode::Out, Family::Expo, 0.0f,
-     0.9990234375f},
-    {"EaseInOutExpo", Curve::EaseInOutExpo, Easings::All::EaseInOutExpo, Mode::InOut, Family::Expo,
-     0.00048828125f, 0.99951171875f},
-    {"EaseInCirc", Curve::EaseInCirc, Easings::All::EaseInCirc, Mode::In, Family::Circ, 0.0f, 1.0f},
-    {"EaseOutCirc", Curve::EaseOutCirc, Easings::All::EaseOutCirc, Mode::Out, Family::Circ, 0.0f, 1.0f},
-    {"EaseInOutCirc", Curve::EaseInOutCirc, Easings::All::EaseInOutCirc, Mode::InOut, Family::Circ, 0.0f,
-     1.0f},
-    {"EaseInBounce", Curve::EaseInBounce, Easings::All::EaseInBounce, Mode::In, Family::Bounce, 0.0f, 1.0f},
-    {"EaseOutBounce", Curve::EaseOutBounce, Easings::All::EaseOutBounce, Mode::Out, Family::Bounce, 0.0f,
-     1.0f},
-    {"EaseInOutBounce", Curve::EaseInOutBounce, Easings::All::EaseInOutBounce, Mode::InOut, Family::Bounce,
-     0.0f, 1.0f},
-    {"EaseInBack", Curve::EaseInBack, Easings::All::EaseInBack, Mode::In, Family::Back, 0.0f, 1.0f},
-    {"EaseOutBack", Curve::EaseOutBack, Easings::All::EaseOutBack, Mode::Out, Family::Back, 0.0f, 1.0f},
-    {"EaseInOutBack", Curve::EaseInOutBack, Easings::All::EaseInOutBack, Mode::InOut, Family::Back, 0.0f,
-     1.0f},
-    {"EaseInElastic", Curve::EaseInElastic, Easings::All::EaseInElastic, Mode::In, Family::Elastic, 0.0f,
-     1.0f},
-    {"EaseOutElastic", Curve::EaseOutElastic, Easings::All::EaseOutElastic, Mode::Out, Family::Elastic, 0.0f,
-     1.0f},
-    {"EaseInOutElastic", Curve::EaseInOutElastic, Easings::All::EaseInOutElastic, Mode::InOut,
-     Family::Elastic, 0.0f, 1.0f},
+    {"EaseInQuad", Curve::EaseInQuad, EasingCurves::EaseInQuad, Easings::All::EaseInQuad, Mode::In,
+     Family::Quad, 0.0f, 1.0f},
+    {"EaseOutQuad", Curve::EaseOutQuad, EasingCurves::EaseOutQuad, Easings::All::EaseOutQuad, Mode::Out,
+     Family::Quad, 0.0f, 1.0f},
+    {"EaseInOutQuad", Curve::EaseInOutQuad, EasingCurves::EaseInOutQuad, Easings::All::EaseInOutQuad,
+     Mode::InOut, Family::Quad, 0.0f, 1.0f},
+    {"EaseInCubic", Curve::EaseInCubic, EasingCurves::EaseInCubic, Easings::All::EaseInCubic, Mode::In,
+     Family::Cubic, 0.0f, 1.0f},
+    {"EaseOutCubic", Curve::EaseOutCubic, EasingCurves::EaseOutCubic, Easings::All::EaseOutCubic, Mode::Out,
+     Family::Cubic, 0.0f, 1.0f},
+    {"EaseInOutCubic", Curve::EaseInOutCubic, EasingCurves::EaseInOutCubic, Easings::All::EaseInOutCubic,
+     Mode::InOut, Family::Cubic, 0.0f, 1.0f},
+    {"EaseInQuart", Curve::EaseInQuart, EasingCurves::EaseInQuart, Easings::All::EaseInQuart, Mode::In,
+     Family::Quart, 0.0f, 1.0f},
+    {"EaseOutQuart", Curve::EaseOutQuart, EasingCurves::EaseOutQuart, Easings::All::EaseOutQuart, Mode::Out,
+     Family::Quart, 0.0f, 1.0f},
+    {"EaseInOutQuart", Curve::EaseInOutQuart, EasingCurves::EaseInOutQuart, Easings::All::EaseInOutQuart,
+     Mode::InOut, Family::Quart, 0.0f, 1.0f},
+    {"EaseInQuint", Curve::EaseInQuint, EasingCurves::EaseInQuint, Easings::All::EaseInQuint, Mode::In,
+     Family::Quint, 0.0f, 1.0f},
+    {"EaseOutQuint", Curve::EaseOutQuint, EasingCurves::EaseOutQuint, Easings::All::EaseOutQuint, Mode::Out,
+     Family::Quint, 0.0f, 1.0f},
+    {"EaseInOutQuint", Curve::EaseInOutQuint, EasingCurves::EaseInOutQuint, Easings::All::EaseInOutQuint,
+     Mode::InOut, Family::Quint, 0.0f, 1.0f},
+    {"EaseInSine", Curve::EaseInSine, EasingCurves::EaseInSine, Easings::All::EaseInSine, Mode::In,
+     Family::Sine, 0.0f, 1.0f},
+    {"EaseOutSine", Curve::EaseOutSine, EasingCurves::EaseOutSine, Easings::All::EaseOutSine, Mode::Out,
+     Family::Sine, 0.0f, 1.0f},
+    {"EaseInOutSine", Curve::EaseInOutSine, EasingCurves::EaseInOutSine, Easings::All::EaseInOutSine,
+     Mode::InOut, Family::Sine, 0.0f, 1.0f},
+    {"EaseInExpo", Curve::EaseInExpo, EasingCurves::EaseInExpo, Easings::All::EaseInExpo, Mode::In,
+     Family::Expo, 0.0009765625f, 1.0f},
+    {"EaseOutExpo", Curve::EaseOutExpo, EasingCurves::EaseOutExpo, Easings::All::EaseOutExpo, Mode::Out,
+     Family::Expo, 0.0f, 0.9990234375f},
+    {"EaseInOutExpo", Curve::EaseInOutExpo, EasingCurves::EaseInOutExpo, Easings::All::EaseInOutExpo,
+     Mode::InOut, Family::Expo, 0.00048828125f, 0.99951171875f},
+    {"EaseInCirc", Curve::EaseInCirc, EasingCurves::EaseInCirc, Easings::All::EaseInCirc, Mode::In,
+     Family::Circ, 0.0f, 1.0f},
+    {"EaseOutCirc", Curve::EaseOutCirc, EasingCurves::EaseOutCirc, Easings::All::EaseOutCirc, Mode::Out,
+     Family::Circ, 0.0f, 1.0f},
+    {"EaseInOutCirc", Curve::EaseInOutCirc, EasingCurves::EaseInOutCirc, Easings::All::EaseInOutCirc,
+     Mode::InOut, Family::Circ, 0.0f, 1.0f},
+    {"EaseInBounce", Curve::EaseInBounce, EasingCurves::EaseInBounce, Easings::All::EaseInBounce, Mode::In,
+     Family::Bounce, 0.0f, 1.0f},
+    {"EaseOutBounce", Curve::EaseOutBounce, EasingCurves::EaseOutBounce, Easings::All::EaseOutBounce,
+     Mode::Out, Family::Bounce, 0.0f, 1.0f},
+    {"EaseInOutBounce", Curve::EaseInOutBounce, EasingCurves::EaseInOutBounce, Easings::All::EaseInOutBounce,
+     Mode::InOut, Family::Bounce, 0.0f, 1.0f},
+    {"EaseInBack", Curve::EaseInBack, EasingCurves::EaseInBack, Easings::All::EaseInBack, Mode::In,
+     Family::Back, 0.0f, 1.0f},
+    {"EaseOutBack", Curve::EaseOutBack, EasingCurves::EaseOutBack, Easings::All::EaseOutBack, Mode::Out,
+     Family::Back, 0.0f, 1.0f},
+    {"EaseInOutBack", Curve::EaseInOutBack, EasingCurves::EaseInOutBack, Easings::All::EaseInOutBack,
+     Mode::InOut, Family::Back, 0.0f, 1.0f},
+    {"EaseInElastic", Curve::EaseInElastic, EasingCurves::EaseInElastic, Easings::All::EaseInElastic,
+     Mode::In, Family::Elastic, 0.0f, 1.0f},
+    {"EaseOutElastic", Curve::EaseOutElastic, EasingCurves::EaseOutElastic, Easings::All::EaseOutElastic,
+     Mode::Out, Family::Elastic, 0.0f, 1.0f},
+    {"EaseInOutElastic", Curve::EaseInOutElastic, EasingCurves::EaseInOutElastic,
+     Easings::All::EaseInOutElastic, Mode::InOut, Family::Elastic, 0.0f, 1.0f},
 }};
 
 // Single-precision rounding of the polynomial pieces may leave an end point an ulp or two away.
@@ -185,21 +205,10 @@ TEST(EasingCurvesTest, CharacteristicPoints) {
     }
 }
 
-TEST(EasingCurvesTest, FunctionFieldsAndBothLookupsAgree) {
+TEST(EasingCurvesTest, EachNumberSelectsTheFunctionFieldOfItsName) {
     for (const Member& member : kMembers) {
-        const EasingCurves::Function function = EasingCurves::GetEaseFunc(member.curve);
-        ASSERT_NE(function, nullptr) << member.name;
-        for (const float time : {-0.5f, 0.0f, 0.1f, 0.33f, 0.5f, 0.71f, 0.9f, 1.0f, 1.4f}) {
-            const float value = EasingCurves::GetEaseValue(member.curve, time);
-            if (std::isnan(value)) {
-                EXPECT_TRUE(std::isnan(function(time))) << member.name << " at " << time;
-            } else {
-                EXPECT_EQ(function(time), value) << member.name << " at " << time;
-            }
-        }
+        EXPECT_EQ(EasingCurves::GetEaseFunc(member.curve), member.field) << member.name;
     }
-    EXPECT_EQ(EasingCurves::GetEaseFunc(Curve::Spring), EasingCurves::Spring);
-    EXPECT_EQ(EasingCurves::GetEaseFunc(Curve::EaseInOutElastic), EasingCurves::EaseInOutElastic);
 }
 
 TEST(EasingCurvesTest, NumbersThatAreNoMemberGiveZeroAndNoFunction) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -10,6 +11,7 @@ namespace enumeration_test {
 
 using Tessel_Framework::Enumeration;
 using Tessel_Framework::EnumerationOf;
+using Tessel_Framework::EnumerationType;
 
 class Fruit final : public EnumerationOf<Fruit> {
 public:
@@ -44,6 +46,16 @@ TEST(EnumerationTest, MembersAreListedInDeclarationOrder) {
     EXPECT_EQ(members[2], &Fruit::Quince);
     EXPECT_EQ(Enumeration::GetMerbersOf(Fruit::StaticType()).size(), 3u);
     EXPECT_TRUE(Enumeration::GetMerbersOf<Ticket>().empty());
+}
+
+// Taken before any kind's descriptor is asked for here, so a kind is listed only if it was made while the
+// statics were initialised. Ticket declares no members; it is listed because instances of it are built.
+TEST(EnumerationTest, AllDefinitionsListEveryKindOnceInNameOrder) {
+    const auto kinds = Enumeration::GetAllDefinitions();
+    for (const EnumerationType* kind : {&Fruit::StaticType(), &Colour::StaticType(), &Ticket::StaticType()}) {
+        EXPECT_EQ(std::ranges::count(kinds, kind), 1) << kind->Name();
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(kinds, {}, &EnumerationType::Name));
 }
 
 TEST(EnumerationTest, LookupsFindTheFirstDeclaredMatchOrNone) {

@@ -1,9 +1,12 @@
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "tests/support/ScopedClockSource.h"
 #include "tests/util/time/DeviceClockAndPrefs.h"
 #include "util/time/NTimeManager.h"
 #include "util/time/TimeUtils.h"
@@ -130,6 +133,28 @@ TEST_F(GameClockTest, TimeHasPassedAtAndBeforeTheGameNow) {
     EXPECT_TRUE(Railwick::TimeUtils::TimeHasPassed(Local(2026, 12, 18, 14, 5, 0)));
     EXPECT_TRUE(Railwick::TimeUtils::TimeHasPassed(Local(2026, 12, 18, 13, 30, 0)));
     EXPECT_FALSE(Railwick::TimeUtils::TimeHasPassed(Local(2026, 12, 18, 14, 5, 1)));
+}
+
+// The offset and the snapshot belong to the run: a read on another thread would race the main thread's.
+TEST_F(GameClockTest, ReadsOffTheMainThreadFailLoudly) {
+    std::string failure;
+    std::thread([&failure] {
+        try {
+            (void)NTimeManager::CurrentTime();
+        } catch (const std::logic_error& error) {
+            failure = error.what();
+        }
+    }).join();
+    EXPECT_NE(failure.find("main thread"), std::string::npos);
+}
+
+// With no run there is no snapshot and no offset to read, and no offset to set.
+TEST(GameClockWithoutEngineTest, ItIsTheDevicesClock) {
+    const ScopedClockSource deviceClock{Local(2026, 12, 18, 13, 5, 0)};
+    EXPECT_EQ(NTimeManager::CurrentTime(), Local(2026, 12, 18, 13, 5, 0));
+    EXPECT_EQ(NTimeManager::Today(), Local(2026, 12, 18));
+    EXPECT_EQ(NTimeManager::OverwrittenTime(), TimeSpan::Zero);
+    EXPECT_THROW(NTimeManager::OverwriteCurrentTime(TimeSpan(1, 0, 0)), std::logic_error);
 }
 
 }  // namespace

@@ -76,11 +76,12 @@ TEST_F(MainThreadQueueTest, AFailingActionIsLoggedAndTheRestOfItsBatchRuns) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 }
 
-TEST_F(MainThreadQueueTest, AnEmptyActionIsIgnored) {
+TEST_F(MainThreadQueueTest, AnEmptyActionIsNeverQueued) {
     clockManager.OnTimeUp(engine::Action<>{});
     NTimeManager::ExecuteInUpdate(nullptr);
-    harness.StepFrames(1);
-    SUCCEED();
+    std::vector<engine::Action<>> batch;
+    EXPECT_FALSE(harness.Engine().GetMainThreadQueue().TakeBatch(batch));
+    EXPECT_TRUE(batch.empty());
 }
 
 TEST_F(MainThreadQueueTest, NothingRunsWithoutAFrame) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,10 @@
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/sys/Files.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/TemporaryFolder.h"
+#include "util/containers/BrokenAuthoredData.h"
 #include "util/time/NTimeManager.h"
 #include "util/time/TimeConfiguration.h"
 
@@ -86,16 +92,16 @@ TEST_F(TimeConfigurationTest, TheCurrentPeriodCountsBlocksFrom2000) {
     EXPECT_EQ(config.GetCurrentTimePeriod(DateTime(2000, 1, 2, 0, 0, 0)), 48);
 }
 
-TEST_F(TimeConfigurationTest, ADictionaryWithUnequalListsIsLeftEmpty) {
-    engine::LogCapture log;
-    engine::JsonUtility::FromJsonOverwrite(
-        R"({"dayDuration":12,"colorByPeriod":{"keys":[2,3],"values":[{"blocksOnDay":4}]}})", config);
-    EXPECT_EQ(config.dayDuration, 12);
+TEST_F(TimeConfigurationTest, ADictionaryWithUnequalListsFailsTheLoad) {
+    EXPECT_THROW(
+        engine::JsonUtility::FromJsonOverwrite(
+            R"({"dayDuration":12,"colorByPeriod":{"keys":[2,3],"values":[{"blocksOnDay":4}]}})", config),
+        BrokenAuthoredData);
     EXPECT_TRUE(config.colorByPeriod.Empty());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "2 keys but 1 values"));
 }
 
 TEST(AuthoredTimeConfigurationTest, TheClockLoadsTheAuthoredDay) {
+    EngineHarness harness;
     const engine::Ref<TimeConfiguration> config = NTimeManager::Config();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->dayDuration, 24);
@@ -107,6 +113,49 @@ TEST(AuthoredTimeConfigurationTest, TheClockLoadsTheAuthoredDay) {
     // Loaded again once the cached asset is gone.
     engine::Resources::UnloadAll();
     EXPECT_TRUE(NTimeManager::Config());
+}
+
+TEST(AuthoredTimeConfigurationTest, WithoutAnEngineThereIsNoConfiguration) {
+    EXPECT_FALSE(NTimeManager::Config());
+}
+
+// The clock reads its configuration from a content folder of the test's own.
+class BrokenTimeConfigurationTest : public testing::Test {
+protected:
+    static EngineHarness::Options WithContent(const std::filesystem::path& root) {
+        EngineHarness::Options options;
+        options.engine.contentRoot = root;
+        return options;
+    }
+
+    void WriteConfiguration(std::string_view json) const {
+        const std::filesystem::path file = content.Path() / "TimeConfig" / "TimeConfig.json";
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(sys::Files::WriteAllText(file, json));
+    }
+
+    TemporaryFolder content{"railwick-time-config"};
+    EngineHarness harness{WithContent(content.Path())};
+    // The content root outlives the engine that set it; the next test reads the built-in content again.
+    struct BuiltInContentAfterwards {
+        ~BuiltInContentAfterwards() { engine::Resources::SetRoot({}); }
+    } builtInContentAfterwards;
+};
+
+TEST_F(BrokenTimeConfigurationTest, UnequalListsFailTheLoadWithOneErrorNamingTheRecord) {
+    WriteConfiguration(R"({"dayDuration":12,"colorByPeriod":{"keys":[2,3],"values":[{"blocksOnDay":4}]}})");
+    engine::LogCapture log;
+    EXPECT_FALSE(NTimeManager::Config());
+    EXPECT_FALSE(NTimeManager::Config());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"TimeConfig/TimeConfig\" is broken"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "2 keys but 1 values"));
+
+    // Mended, it loads at the next read.
+    WriteConfiguration(R"({"dayDuration":12,"colorByPeriod":{"keys":[2],"values":[{"blocksOnDay":4}]}})");
+    const engine::Ref<TimeConfiguration> config = NTimeManager::Config();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->GetBlocksPerPeriod(eDayPeriods::Day), 4);
 }
 
 }  // namespace

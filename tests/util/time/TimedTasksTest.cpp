@@ -22,7 +22,7 @@ using Quillmoss::TimeManager::TimeTask;
 using sys::TimeSpan;
 
 // Timers that never elapse by themselves: the test raises them, on a worker thread of its own, or lets them
-// elapse after a real millisecond.
+// elapse after a real millisecond. A revoked task's timer goes with it, which Exists tells.
 class TestTimers {
 public:
     TimeTask::TimerFactory Factory() {
@@ -30,16 +30,27 @@ public:
             requested.push_back(intervalMilliseconds);
             auto timer = std::make_unique<engine::SystemTimer>(realInterval);
             made.push_back(timer.get());
+            // Held by the timer's own event, so it expires when the timer is destroyed.
+            auto witness = std::make_shared<int>();
+            existing.push_back(witness);
+            timer->Elapsed.Subscribe(engine::Action<>([witness] {}));
             return timer;
         };
     }
 
+    [[nodiscard]] bool Exists(std::size_t index) const { return !existing.at(index).expired(); }
+
     void ElapseOnWorker(std::size_t index) const {
+        if (!Exists(index)) {
+            ADD_FAILURE() << "timer " << index << " is gone";
+            return;
+        }
         std::thread([timer = made.at(index)] { timer->Elapsed.Invoke(); }).join();
     }
 
     std::vector<double> requested;
     std::vector<engine::SystemTimer*> made;
+    std::vector<std::weak_ptr<int>> existing;
     double realInterval = 1e9;
 };
 
@@ -95,10 +106,9 @@ TEST_F(TimedTasksTest, ATaskAheadRunsOnTheMainThreadInTheFrameAfterItsWait) {
 
 // The wait counts whole seconds of the game clock; beyond 24.8 days it still fits.
 TEST_F(TimedTasksTest, WaitsAreWholeGameSecondsInSixtyFourBits) {
-    Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(TimeSpan(1, 0, 0));
+    NTimeManager::OverwriteCurrentTime(TimeSpan(1, 0, 0));
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(3, 0, 0) + TimeSpan::FromMilliseconds(999)));
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(30, 0, 0, 0)));
-    NTimeManager::OverwriteCurrentTime(TimeSpan::Zero);
     EXPECT_EQ(timers.requested, (std::vector<double>{7'200'000.0, 2'588'400'000.0}));
 }
 
@@ -114,23 +124,33 @@ TEST_F(TimedTasksTest, AShortRealWaitComesBackThroughTheQueue) {
     EXPECT_EQ(counter.thread, std::this_thread::get_id());
 }
 
-TEST_F(TimedTasksTest, RevokingReachesOnlyTheFirstSchedulerOfAnAction) {
+TEST_F(TimedTasksTest, RevokingCancelsTheEarliestTaskOfTheActionThatStillWaits) {
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 1, 0)));
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 2, 0)));
     ASSERT_EQ(timers.made.size(), 2u);
-    EXPECT_TRUE(timers.made[0]->Enabled());
 
     clockManager.RemoveActiveTask(Hit());
+    EXPECT_FALSE(timers.Exists(0));
+    ASSERT_TRUE(timers.Exists(1));
     timers.ElapseOnWorker(1);
     harness.StepFrames(1);
     EXPECT_EQ(counter.hits, 1);
 
-    // The first scheduler stays recorded after its revoke, so a later one of the same action is unreachable.
+    // Neither the revoked first task nor the second, which has fired, stands in the way of a later one.
     clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 3, 0)));
     clockManager.RemoveActiveTask(Hit());
-    timers.ElapseOnWorker(2);
+    EXPECT_FALSE(timers.Exists(2));
+}
+
+TEST_F(TimedTasksTest, AFiredTaskDoesNotShadowAPendingOneOfTheSameAction) {
+    clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 1, 0)));
+    clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 2, 0)));
+    timers.ElapseOnWorker(0);
     harness.StepFrames(1);
-    EXPECT_EQ(counter.hits, 2);
+    ASSERT_EQ(counter.hits, 1);
+
+    clockManager.RemoveActiveTask(Hit());
+    EXPECT_FALSE(timers.Exists(1));
 }
 
 TEST_F(TimedTasksTest, ARevokedTaskNeverQueuesItsAction) {
@@ -154,15 +174,37 @@ TEST_F(TimedTasksTest, ATaskElapsesOnceOnly) {
     EXPECT_FALSE(timers.made[0]->Enabled());
 }
 
-TEST_F(TimedTasksTest, DestroyingTheClockStopsItsWaitingTasks) {
-    // Long enough that the clock is gone before the timer could elapse, even on a loaded machine.
-    timers.realInterval = 30.0;
-    clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 0, 5)));
+TEST_F(TimedTasksTest, ATaskOutlivesTheClockComponentThatScheduledIt) {
+    clockManager.ScheduleNewTask(Hit(), In(TimeSpan(0, 1, 0)));
     engine::DestroyImmediate(clockManager.GetGameObject());
+    timers.ElapseOnWorker(0);
     auto& next = engine::GameObject::Create("Next clock").AddComponent<NTimeManager>();
-    (void)next;
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     harness.StepFrames(1);
+    EXPECT_EQ(counter.hits, 1);
+
+    // Revoking goes to the run's tasks, through whichever clock component.
+    next.ScheduleNewTask(Hit(), In(TimeSpan(0, 1, 0)));
+    engine::DestroyImmediate(next.GetGameObject());
+    engine::GameObject::Create("Third clock").AddComponent<NTimeManager>().RemoveActiveTask(Hit());
+    EXPECT_FALSE(timers.Exists(1));
+}
+
+// A task still waiting when its run ends is stopped with it and reaches no later run.
+TEST(TimedTasksRunTest, TheEndOfTheRunStopsItsWaitingTasks) {
+    Counter counter;
+    {
+        EngineHarness first;
+        auto& clockManager = engine::GameObject::Create("Clock").AddComponent<NTimeManager>();
+        // Long enough that the run is over before the timer could elapse, even on a loaded machine.
+        clockManager.SetTimerFactory(
+            [](double /*intervalMilliseconds*/) { return std::make_unique<engine::SystemTimer>(30.0); });
+        clockManager.ScheduleNewTask(engine::Action<>::Bind(&counter, &Counter::Hit),
+                                     first.Clock().LocalNow() + TimeSpan(0, 0, 5));
+    }
+    EngineHarness second;
+    engine::GameObject::Create("Clock").AddComponent<NTimeManager>();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    second.StepFrames(1);
     EXPECT_EQ(counter.hits, 0);
 }
 

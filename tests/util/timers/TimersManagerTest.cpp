@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,29 @@ TEST_F(TimersManagerTest, AuthoredTimersRaiseTheirEventsAlongsideOthers) {
     TimersManager::AddTimers(&ticker_, {endless, unusable});
     harness_.StepFrames(4, 0.3);
     EXPECT_EQ(raised, 2);
+}
+
+// Nothing of a run reaches the next: neither a timer whose owner outlives the run nor the pause flag of a run
+// that ended paused.
+TEST(TimersRunTest, ANewRunStartsWithNoTimersAndUnpaused) {
+    const auto owner = std::make_shared<int>(7);
+    int calls = 0;
+    const engine::Action<> count([&calls] { ++calls; });
+    {
+        EngineHarness first;
+        engine::GameObject::Create("Timers").AddComponent<TimersManager>();
+        TimersManager::SetLoopableTimer(owner, 0.5f, count);
+        first.SetPaused(true);
+    }
+    EXPECT_FALSE(TimersManager::IsTimerActive(count));
+    EXPECT_THROW(TimersManager::SetTimer(owner, 0.5f, count), std::logic_error);
+
+    EngineHarness second;
+    EXPECT_FALSE(TimersManager::IsTimerActive(count));
+    engine::GameObject::Create("Timers").AddComponent<TimersManager>();
+    TimersManager::SetTimer(owner, 0.5f, count);
+    second.StepFrames(1, 0.6);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

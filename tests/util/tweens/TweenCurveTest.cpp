@@ -1,4 +1,3 @@
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,22 +14,17 @@ using engine::Keyframe;
 
 class TweenCurveTest : public ::testing::Test {
 protected:
-    ~TweenCurveTest() override {
-        harness_.reset();
-        TweenManager::StopTween(nullptr, Tween::StopAction::DoNothing);
-    }
-
     // The values a tween from `start` to `end` over one second reports in frames of a quarter second.
     std::vector<float> ReportedValues(const AnimationCurve& curve, float start, float end) {
         std::vector<float> values;
         TweenManager::Create(
             Tween::Config{"Curve", start, end, 1.0f}, curve,
             [&values](Tween& tween) { values.push_back(tween.Value()); }, [this](Tween&) { ++finishes_; });
-        harness_->StepFrames(5, 0.25);
+        harness_.StepFrames(5, 0.25);
         return values;
     }
 
-    std::optional<EngineHarness> harness_{std::in_place};
+    EngineHarness harness_;
     int finishes_ = 0;
 };
 

@@ -1,5 +1,5 @@
 #include <memory>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,21 +20,15 @@ using StopAction = Tween::StopAction;
 
 class TweenManagerTest : public ::testing::Test {
 protected:
-    ~TweenManagerTest() override {
-        harness_.reset();
-        // Every owner is gone with the engine, so this reaches every tween the test left behind.
-        TweenManager::StopTween(nullptr, StopAction::DoNothing);
-    }
-
     // A linear tween over `duration` that counts its finish calls.
     std::shared_ptr<Tween> Start(const TweenManager::Owner& owner, const std::string& id,
                                  float duration = 1.0f) {
         return TweenManager::Create(Tween::Config{owner, id, 0.0f, 1.0f, duration}, Easings::All::Linear,
                                     nullptr, [this](Tween&) { ++finishes_; });
     }
-    void Frames(int count, double delta) { harness_->StepFrames(count, delta); }
+    void Frames(int count, double delta) { harness_.StepFrames(count, delta); }
 
-    std::optional<EngineHarness> harness_{std::in_place};
+    EngineHarness harness_;
     engine::GameObject& camera_ = engine::GameObject::Create("Camera");
     engine::GameObject& hud_ = engine::GameObject::Create("Hud");
     int finishes_ = 0;
@@ -149,6 +143,30 @@ TEST_F(TweenManagerTest, UnknownEaseIsReportedAndEasesLinearly) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "4096"));
     Frames(1, 0.25);
     EXPECT_FLOAT_EQ(value, 2.0f);
+}
+
+// Nothing of a run reaches the next: its tweens go with it, and the next run's first Create makes a manager
+// of its own that advances from the first frame on.
+TEST(TweenRunTest, ANewRunStartsWithNoTweens) {
+    int finishes = 0;
+    const auto countFinish = [&finishes](Tween&) { ++finishes; };
+    {
+        EngineHarness first;
+        TweenManager::Create(Tween::Config{"Left", 0.0f, 1.0f, 10.0f}, Easings::All::Linear, nullptr,
+                             countFinish);
+        first.StepFrames(3, 0.25);
+    }
+    EXPECT_EQ(TweenManager::RegisteredCount(), 0u);
+    EXPECT_THROW(TweenManager::Create(Tween::Config{"Late", 0.0f, 1.0f, 1.0f}, Easings::All::Linear, nullptr,
+                                      countFinish),
+                 std::logic_error);
+
+    EngineHarness second;
+    EXPECT_EQ(TweenManager::RegisteredCount(), 0u);
+    TweenManager::Create(Tween::Config{"Next", 0.0f, 1.0f, 0.5f}, Easings::All::Linear, nullptr, countFinish);
+    EXPECT_NE(engine::GameObject::Find("TweenManager"), nullptr);
+    second.StepFrames(3, 0.25);
+    EXPECT_EQ(finishes, 1);
 }
 
 }  // namespace
