@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CompareWithBaseline.h"
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
@@ -101,15 +102,15 @@ public:
             {"storeName", "Bench"}, {"itemIds", ids}, {"modifiers", {{"arrayModifiers", slots}}}};
         sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
 
-        engine::PlayerPrefs::UseStore(preferences_);
-        engine::Resources::SetRoot(root_);
-        SaveManager::ResetForTests();
+        engine::EngineOptions options;
+        options.preferences = preferences_;
+        options.contentRoot = root_;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
         SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
     }
     ~BenchContent() {
-        SaveManager::ResetForTests();
+        engine_.reset();
         engine::Resources::SetRoot({});
-        engine::PlayerPrefs::UseStore(nullptr);
         std::filesystem::remove_all(root_);
     }
     BenchContent(const BenchContent&) = delete;
@@ -118,6 +119,8 @@ public:
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
+    // The run that owns the store; a fresh one per fixture.
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 // The plain side: the same numbers in flat structures and the same rules written out once.

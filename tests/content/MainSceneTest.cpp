@@ -23,7 +23,6 @@ TEST(MainSceneTest, OpensWithTheKitsSceneComponents) {
 }
 
 TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
-    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
@@ -31,7 +30,6 @@ TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
     // A first start writes the empty save at once.
     EXPECT_EQ(engine::PlayerPrefs::GetString("CollectionN", "none"), "[]");
     harness.StepFrames(1);
-    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
 }
 
 TEST(MainSceneTest, TheClockDrainsQueuedActionsOnceTheSceneRuns) {

@@ -21,14 +21,8 @@ using Quillmoss::VoveVuzuruzad::SaveManager;
 
 class AnalyticsPurchaseReportsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveManager::ResetForTests();
-        PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>());
-    }
-    void TearDown() override {
-        PurchaseReports::Install(nullptr);
-        SaveManager::ResetForTests();
-    }
+    void SetUp() override { PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>()); }
+    void TearDown() override { PurchaseReports::Install(nullptr); }
 
     EngineHarness harness;
     kits::RecordingAnalyticsKit analytics;

@@ -59,7 +59,6 @@ constexpr std::string_view kCurrency = R"({"inventoryType": 2, "inventoryObjects
 }  // namespace
 
 void InventoryFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-inventory");
     WriteResource(SaveManager::CatalogueResourcePath, kCatalogue);
     WriteResource("InventoryRecord/Inventory_Currency", kCurrency);
@@ -72,7 +71,6 @@ void InventoryFixture::SetUp() {
 
 void InventoryFixture::TearDown() {
     Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

@@ -20,7 +20,6 @@ using Quillmoss::VoveVuzuruzad::TypeData;
 // The game's own reference table places every old name on a declared variable of the same kind.
 TEST(ReferenceTableContentTest, EveryOldNameMapsToADeclaredVariableOfItsKind) {
     const EngineHarness harness;
-    SaveManager::ResetForTests();
     engine::Resources::UnloadAll();
     const engine::LogCapture log;
     const auto table = engine::Resources::Load<OldSave>(OldSave::referenceTablePath);
@@ -43,7 +42,6 @@ TEST(ReferenceTableContentTest, EveryOldNameMapsToADeclaredVariableOfItsKind) {
             EXPECT_EQ(variable->DefaultValue(), entry.defaultData) << where;
         }
     }
-    SaveManager::ResetForTests();
 }
 
 }  // namespace

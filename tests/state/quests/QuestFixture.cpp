@@ -42,7 +42,6 @@ std::string Describe(std::string_view what, const Quest& quest) {
 }  // namespace
 
 void QuestFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-quests");
     WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
     for (const QuestFile& quest : kQuests) {
@@ -62,7 +61,6 @@ void QuestFixture::SetUp() {
 void QuestFixture::TearDown() {
     QuestManager::OnQuestComplete().Unsubscribe(onComplete_);
     QuestManager::OnQuestProgressed().Unsubscribe(onProgressed_);
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

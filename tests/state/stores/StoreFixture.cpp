@@ -56,7 +56,6 @@ constexpr std::string_view kTrading = R"({"$type": "TradingObject",
 }  // namespace
 
 void StoreFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-stores");
     WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
     WriteJsonResource(content_->Path(), "InventoryRecord/Inventory_TrainSkins", kSkins);
@@ -77,7 +76,6 @@ void StoreFixture::TearDown() {
     NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
     store.reset();
     reports.reset();
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/resources/Resources.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
@@ -36,19 +37,28 @@ const std::string_view kTestCatalogue = R"({
 })";
 
 void SaveStoreFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-save-content");
     WriteCatalogue(kTestCatalogue);
+    StartNextRun(std::make_shared<engine::MemoryPreferenceStore>());
+}
+
+void SaveStoreFixture::StartNextRun(std::shared_ptr<engine::PreferenceStore> preferences) {
+    if (!preferences) {
+        preferences = preferences_;
+    }
+    harness_.reset();
+    preferences_ = std::move(preferences);
     EngineHarness::Options options;
     options.engine.contentRoot = content_->Path();
+    options.engine.preferences = preferences_;
     harness_ = std::make_unique<EngineHarness>(std::move(options));
     engine::GameObject::Create("Clock").AddComponent<Quillmoss::TimeManager::NTimeManager>();
     SaveController::UseTimerFactory(timers.Factory());
 }
 
 void SaveStoreFixture::TearDown() {
-    SaveManager::ResetForTests();
     harness_.reset();
+    preferences_.reset();
     // Back to the real content for whatever runs next in this process.
     engine::Resources::SetRoot({});
     content_.reset();
