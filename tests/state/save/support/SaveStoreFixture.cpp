@@ -56,9 +56,13 @@ void SaveStoreFixture::StartNextRun(std::shared_ptr<engine::PreferenceStore> pre
     SaveController::UseTimerFactory(timers.Factory());
 }
 
-void SaveStoreFixture::TearDown() {
+void SaveStoreFixture::EndRun() {
     harness_.reset();
     preferences_.reset();
+}
+
+void SaveStoreFixture::TearDown() {
+    EndRun();
     // Back to the real content for whatever runs next in this process.
     engine::Resources::SetRoot({});
     content_.reset();

@@ -38,8 +38,8 @@ extern const std::string_view kTestCatalogue;
 
 // A fresh engine and a fresh store for each test: memory preferences, the test catalogue as the only content,
 // a main-thread clock that drains the queue every frame, and debounce timers driven by hand. The store starts
-// at its first use, so a test may first put a save text in place. StartNextRun ends the run as a killed app
-// would (nothing is saved on the way out) and starts the next one.
+// at its first use, so a test may first put a save text in place. StartNextRun ends the run without a quit
+// (the store saves nothing on the way out, as at a kill) and starts the next one.
 class SaveStoreFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -47,6 +47,8 @@ protected:
 
     // A fresh engine on the same preferences, or on the given ones; the store starts afresh at its first use.
     void StartNextRun(std::shared_ptr<engine::PreferenceStore> preferences = nullptr);
+    // Ends the run and lets go of its preferences, so that a file store can be opened again.
+    void EndRun();
     // Replaces the catalogue file; takes effect at the store's next start.
     void WriteCatalogue(std::string_view json);
     void RemoveCatalogue();
