@@ -45,7 +45,7 @@ bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) 
 
 }  // namespace
 
-int RunGame(const LaunchOptions& options) {
+int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
@@ -77,12 +77,16 @@ int RunGame(const LaunchOptions& options) {
         engine.Step(kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
+        if (afterFrame) {
+            afterFrame(frames);
+        }
         if (!options.headless) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(kFrameSeconds));
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    // The quit saves a dirty store and commits it before the engine goes.
     if (!engine.QuitRequested()) {
         engine.Quit();
     }
