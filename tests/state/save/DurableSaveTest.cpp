@@ -13,7 +13,6 @@
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
-#include "state/save/SaveText.h"
 #include "tests/state/save/support/SaveStoreFixture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -22,20 +21,9 @@ namespace {
 using Quillmoss::VoveVuzuruzad::SaveController;
 using Quillmoss::VoveVuzuruzad::SaveManager;
 using TestVariables::Id;
-namespace SaveText = Quillmoss::VoveVuzuruzad::SaveText;
 
 constexpr std::string_view kSaveWith500Coins =
     R"([{"value":"500","IdVariable":"60cf281f-d3db-4696-b172-cd2da0f8dd90"}])";
-
-// The saved text of a GUID in a save text, or none.
-std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id) {
-    for (const auto& entry : SaveText::Read(saveText).entries) {
-        if (entry.IdVariable() == Id(id)) {
-            return entry.value;
-        }
-    }
-    return std::nullopt;
-}
 
 class DurableSaveTest : public SaveStoreFixture {
 protected:

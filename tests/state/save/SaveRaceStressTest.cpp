@@ -11,7 +11,6 @@
 
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
-#include "state/save/SaveText.h"
 #include "tests/state/save/support/SaveStoreFixture.h"
 
 namespace {
@@ -19,21 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 using Quillmoss::VoveVuzuruzad::SaveController;
 using Quillmoss::VoveVuzuruzad::SaveManager;
-namespace SaveText = Quillmoss::VoveVuzuruzad::SaveText;
 using TestVariables::Id;
 
 constexpr int kWrites = 3000;
 constexpr int kWritesPerFrame = 7;
-
-// The saved text of a GUID in a save text, or none.
-std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id) {
-    for (const auto& entry : SaveText::Read(saveText).entries) {
-        if (entry.IdVariable() == Id(id)) {
-            return entry.value;
-        }
-    }
-    return std::nullopt;
-}
 
 class SaveRaceStressTest : public SaveStoreFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/engine/resources/Resources.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
+#include "state/save/SaveText.h"
 #include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
@@ -35,6 +36,15 @@ const std::string_view kTestCatalogue = R"({
         ]}
     ]
 })";
+
+std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id) {
+    for (const auto& entry : Quillmoss::VoveVuzuruzad::SaveText::Read(saveText).entries) {
+        if (entry.IdVariable() == TestVariables::Id(id)) {
+            return entry.value;
+        }
+    }
+    return std::nullopt;
+}
 
 void SaveStoreFixture::SetUp() {
     content_ = std::make_unique<TemporaryFolder>("railwick-save-content");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ inline constexpr std::string_view Undeclared = "d1e6be89-3db0-4be4-9253-abc09113
     return sys::Guid::Parse(text);
 }
 }  // namespace TestVariables
+
+// The text saved for a GUID in a save text; none when the text has no entry for it.
+[[nodiscard]] std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id);
 
 // A small catalogue with one variable of every kind.
 extern const std::string_view kTestCatalogue;
