@@ -11,8 +11,10 @@
 //                                                             reporting each value once its save is on disk
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -44,9 +46,37 @@ int ReadValue(const std::string& key) {
 struct Script {
     std::string command;
     std::string key;
-    int value = 0;
-    std::chrono::milliseconds debounce{0};
+    std::int64_t number = 0;    // the value written, or the debounce in milliseconds
+    std::size_t arguments = 0;  // how many of the command line it took
 };
+
+std::optional<Script> ParseScript(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    Script script{arguments[0], {}, 0, 1};
+    if (script.command == "run") {
+        return script;
+    }
+    if (arguments.size() < 2) {
+        return std::nullopt;
+    }
+    script.key = arguments[1];
+    script.arguments = 2;
+    if (script.command == "read") {
+        return script;
+    }
+    const bool takesNumber =
+        script.command == "write" || script.command == "quit-after-write" || script.command == "count";
+    const auto number =
+        takesNumber && arguments.size() >= 3 ? sys::TryParseInt64(arguments[2]) : std::nullopt;
+    if (!number) {
+        return std::nullopt;
+    }
+    script.number = *number;
+    script.arguments = 3;
+    return script;
+}
 
 // Counts up: each value is written, then reported once the debounced save has committed it.
 class Counter {
@@ -55,7 +85,8 @@ public:
 
     void AfterFrame(long frames) {
         if (frames == 1) {
-            SaveController::UseTimerFactory(Quillmoss::VoveVuzuruzad::SystemSaveTimers(script_.debounce));
+            SaveController::UseTimerFactory(
+                Quillmoss::VoveVuzuruzad::SystemSaveTimers(std::chrono::milliseconds(script_.number)));
             written_ = ReadValue(script_.key);
             Report("start " + std::to_string(written_));
             WriteNext();
@@ -86,58 +117,43 @@ int Usage() {
     return 2;
 }
 
+// What the script does after each frame of the run.
+void AfterFrame(const Script& script, Counter& counter, long frames) {
+    if (script.command == "count") {
+        counter.AfterFrame(frames);
+        return;
+    }
+    if (frames != 1 || script.command == "run") {
+        return;
+    }
+    if (script.command == "read") {
+        Report("value " + std::to_string(ReadValue(script.key)));
+        engine::Application::Quit();
+        return;
+    }
+    const int value = static_cast<int>(script.number);
+    SaveManager::SetPersistentVariable<int>(script.key, value);
+    Report("written " + std::to_string(value));
+    if (script.command == "quit-after-write") {
+        engine::Application::Quit();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    Script script;
-    script.command = arguments.empty() ? "" : arguments[0];
-    std::size_t scriptArguments = script.command == "run" ? 1 : 2;
-    if (script.command != "run" && arguments.size() >= 2) {
-        script.key = arguments[1];
-    }
-    const bool takesNumber =
-        script.command == "write" || script.command == "quit-after-write" || script.command == "count";
-    if (takesNumber) {
-        const auto number = arguments.size() >= 3 ? sys::TryParseInt64(arguments[2]) : std::nullopt;
-        if (!number) {
-            return Usage();
-        }
-        script.value = static_cast<int>(*number);
-        script.debounce = std::chrono::milliseconds(*number);
-        scriptArguments = 3;
-    } else if (script.command != "read" && script.command != "run") {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::optional<Script> script = ParseScript(arguments);
+    if (!script) {
         return Usage();
     }
-    if (arguments.size() < scriptArguments) {
-        return Usage();
-    }
-
     const app::CommandLineResult parsed = app::ParseCommandLine(std::vector<std::string>(
-        arguments.begin() + static_cast<std::ptrdiff_t>(scriptArguments), arguments.end()));
+        arguments.begin() + static_cast<std::ptrdiff_t>(script->arguments), arguments.end()));
     if (!parsed.options) {
         std::cerr << "railwick_save_driver: " << parsed.error << "\n";
         return 2;
     }
-
-    Counter counter(script);
-    return app::RunGame(*parsed.options, [&script, &counter](long frames) {
-        if (script.command == "count") {
-            counter.AfterFrame(frames);
-            return;
-        }
-        if (frames != 1 || script.command == "run") {
-            return;
-        }
-        if (script.command == "read") {
-            Report("value " + std::to_string(ReadValue(script.key)));
-            engine::Application::Quit();
-            return;
-        }
-        SaveManager::SetPersistentVariable<int>(script.key, script.value);
-        Report("written " + std::to_string(script.value));
-        if (script.command == "quit-after-write") {
-            engine::Application::Quit();
-        }
-    });
+    Counter counter(*script);
+    return app::RunGame(*parsed.options,
+                        [&script, &counter](long frames) { AfterFrame(*script, counter, frames); });
 }
