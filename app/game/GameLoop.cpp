@@ -1,14 +1,13 @@
 #include "app/game/GameLoop.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <thread>
 
 #include "app/game/LayerWiring.h"
+#include "app/game/TerminationSignals.h"
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
@@ -24,13 +23,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-// Set from the signal handler, read by the loop: the one thing a handler may safely touch.
-std::atomic<bool> terminationRequested{false};
-
-extern "C" void RequestTermination(int /*signal*/) {
-    terminationRequested.store(true);
-}
-
 std::filesystem::path ContentRoot() {
     if (const char* fromEnvironment = std::getenv("RAILWICK_CONTENT_DIR");
         fromEnvironment != nullptr && *fromEnvironment != '\0') {
@@ -45,7 +37,7 @@ bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) 
 
 }  // namespace
 
-int RunGame(const LaunchOptions& options) {
+int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
@@ -54,6 +46,8 @@ int RunGame(const LaunchOptions& options) {
         return 1;
     }
 
+    // Before the engine, so that no thread it starts takes a termination signal the loop would never see.
+    TerminationSignals termination;
     engine::EngineOptions engineOptions;
     engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
     engineOptions.contentRoot = ContentRoot();
@@ -63,26 +57,26 @@ int RunGame(const LaunchOptions& options) {
     content::RegisterScenes(engine.GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
 
-    std::signal(SIGINT, RequestTermination);
-    std::signal(SIGTERM, RequestTermination);
-
     if (!options.headless) {
         engine::Debug::Log("The desktop window is not built yet: running headless in real time.");
     }
     long frames = 0;
     double seconds = 0.0;
     auto nextFrame = std::chrono::steady_clock::now();
-    while (!RunLimitReached(options, frames, seconds) && !terminationRequested.load() &&
-           !engine.QuitRequested()) {
+    while (!RunLimitReached(options, frames, seconds) && !termination.Received() && !engine.QuitRequested()) {
         engine.Step(kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
+        if (afterFrame) {
+            afterFrame(frames);
+        }
         if (!options.headless) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(kFrameSeconds));
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    // The quit saves a dirty store and commits it before the engine goes.
     if (!engine.QuitRequested()) {
         engine.Quit();
     }

@@ -104,14 +104,12 @@ public:
         sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
 
         engine::EngineOptions options;
-        options.preferences = std::make_shared<engine::MemoryPreferenceStore>();
+        options.preferences = preferences_;
         options.contentRoot = root_;
-        engine_.emplace(std::move(options));
-        SaveManager::ResetForTests();
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
         SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
     }
     ~BenchContent() {
-        SaveManager::ResetForTests();
         engine_.reset();
         engine::Resources::SetRoot({});
         std::filesystem::remove_all(root_);
@@ -121,8 +119,9 @@ public:
 
 private:
     std::filesystem::path root_;
-    // The run the catalogue and the store belong to.
-    std::optional<engine::Engine> engine_;
+    std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
+    // The run that owns the store; a fresh one per fixture.
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 // The plain side: the same numbers in flat structures and the same rules written out once.

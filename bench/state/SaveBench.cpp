@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CompareWithBaseline.h"
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
@@ -43,17 +44,17 @@ public:
         const nlohmann::json catalogue = {{"collections", {{{"name", "Bench"}, {"variables", variables}}}}};
         sys::Files::WriteAllText(root_ / "SaveManager" / "CollectionsNew.json", catalogue.dump());
 
-        engine::PlayerPrefs::UseStore(store_);
-        engine::Resources::SetRoot(root_);
-        SaveManager::ResetForTests();
+        engine::EngineOptions options;
+        options.preferences = store_;
+        options.contentRoot = root_;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
         for (std::size_t i = 0; i < kVariables; ++i) {
             SaveManager::SetPersistentVariable<int>(ids_[i], static_cast<int>(i * 7919 % 100000));
         }
     }
     ~WrittenStore() {
-        SaveManager::ResetForTests();
+        engine_.reset();
         engine::Resources::SetRoot({});
-        engine::PlayerPrefs::UseStore(nullptr);
         std::filesystem::remove_all(root_);
     }
     WrittenStore(const WrittenStore&) = delete;
@@ -65,6 +66,8 @@ public:
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> store_ = std::make_shared<engine::MemoryPreferenceStore>();
+    // The run that owns the store; a fresh one per fixture.
+    std::unique_ptr<engine::Engine> engine_;
     std::vector<sys::Guid> ids_;
 };
 

@@ -100,6 +100,8 @@ std::optional<engine::Json> ParseWithoutQuoting(std::string_view text, std::stri
         return engine::Json::parse(text, refuseDeepNesting);
     } catch (const engine::Json::parse_error& fault) {
         engine::Debug::LogError(fmt::format("{}: not valid JSON (at byte {})", source, fault.byte));
+    } catch (const engine::Json::out_of_range&) {
+        engine::Debug::LogError(fmt::format("{}: holds a number beyond the range of a double", source));
     } catch (const NestedTooDeep&) {
         engine::Debug::LogError(
             fmt::format("{}: JSON nested deeper than {} levels", source, engine::kMaxJsonDepth));

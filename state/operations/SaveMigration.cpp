@@ -45,6 +45,9 @@ void SaveManager::OldSave() {
     engine::Debug::Log("Reading");
     SetOldSaveBackup(oldText);
     engine::Debug::Log("Set : " + oldText);
+    // The migrated values go into the save before the old layout goes, and one commit takes both: a kill at
+    // any moment leaves either the old save pending or the new save written, never neither.
+    Serialize();
     engine::PlayerPrefs::DeleteKey(OldSavePlayerPrefKey);
     engine::Debug::Log("Delete");
     engine::PlayerPrefs::Save();

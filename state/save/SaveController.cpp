@@ -63,7 +63,7 @@ void SaveController::SetVariableValue(const sys::Guid& idVariable, std::string v
         userValuesId_.emplace(idVariable, userValues_.size());
         userValues_.emplace_back(idVariable.ToString(), std::move(value));
     }
-    detail::SaveStore::Instance().MarkWritten();
+    detail::SaveStore::Current().MarkWritten();
 }
 
 const std::string* SaveController::GetVariableValue(const sys::Guid& idVariable) const {
@@ -123,23 +123,27 @@ std::vector<sys::Guid> SaveController::VariablesIDFromOwner(VarOwner owner) cons
 }
 
 bool SaveController::dirty() {
-    return detail::SaveStore::Instance().Dirty();
+    const detail::SaveStore* store = detail::SaveStore::Find();
+    return store != nullptr && store->Dirty();
 }
 
 void SaveController::StopSaveTimer() {
-    detail::SaveStore::Instance().StopSaveTimer();
+    if (detail::SaveStore* store = detail::SaveStore::Find()) {
+        store->StopSaveTimer();
+    }
 }
 
 void SaveController::OnTimedEvent() {
-    detail::SaveStore::Instance().OnTimerElapsed();
+    detail::SaveStore::QueueSave();
 }
 
 bool SaveController::SaveTimerRunning() {
-    return detail::SaveStore::Instance().TimerRunning();
+    const detail::SaveStore* store = detail::SaveStore::Find();
+    return store != nullptr && store->TimerRunning();
 }
 
 void SaveController::UseTimerFactory(SaveTimerFactory factory) {
-    detail::SaveStore::Instance().UseTimerFactory(std::move(factory));
+    detail::SaveStore::Current().UseTimerFactory(std::move(factory));
 }
 
 }  // namespace Quillmoss::VoveVuzuruzad

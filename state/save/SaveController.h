@@ -17,7 +17,7 @@
 namespace Quillmoss::VoveVuzuruzad {
 
 // The catalogue of variables with its indexes, and the saved values: the store's whole state but for the
-// process-wide debounce (dirty flag and timer), which the static members reach.
+// run's debounce (dirty flag and timer), which the static members reach in the running engine.
 //
 // Main thread only, but for OnTimedEvent. Definitions keep their addresses for the controller's lifetime.
 class SaveController {
@@ -66,13 +66,14 @@ public:
     [[nodiscard]] std::vector<VariableBase*> VariablesFromOwner(VarOwner owner);
     [[nodiscard]] std::vector<sys::Guid> VariablesIDFromOwner(VarOwner owner) const;
 
-    // The process-wide debounce.
-    // True from a write until the next save; the locator saves at pause, focus loss and quit while it is set.
+    // The run's debounce. With no engine, or before the store is made, the store reads as clean and
+    // StopSaveTimer does nothing.
+    // True from a write until the next save; pause, focus loss and quit save while it is set.
     [[nodiscard]] static bool dirty();
     // Clears dirty and stops the timer; a save already queued by the timer then does nothing.
     static void StopSaveTimer();
-    // The timer's handler, from any thread: queues the save on the main thread (NTimeManager's queue), where
-    // it writes the save unless the store was saved or reset in between.
+    // The timer's handler, from any thread while the engine runs: queues the save on the main thread
+    // (NTimeManager's queue), where a store still dirty is saved and committed to disk.
     static void OnTimedEvent();
     // Whether the debounce is counting down.
     [[nodiscard]] static bool SaveTimerRunning();

@@ -10,7 +10,7 @@ namespace Quillmoss::VoveVuzuruzad {
 namespace {
 
 detail::SaveStore& Store() {
-    return detail::SaveStore::Instance();
+    return detail::SaveStore::Current();
 }
 
 // A key with ":" names a collection and a variable (its first two parts); one without is a GUID text.
@@ -47,12 +47,7 @@ void SaveManager::Serialize() {
 }
 
 bool SaveManager::SaveIfDirty() {
-    Store().Initialize();
-    if (!SaveController::dirty()) {
-        return false;
-    }
-    Serialize();
-    return true;
+    return Store().SaveIfDirty();
 }
 
 void SaveManager::Deserialize() {
@@ -100,10 +95,6 @@ std::string SaveManager::OldSaveBackup() {
 void SaveManager::SetOldSaveBackup(std::string text) {
     Store().Initialize();
     engine::PlayerPrefs::SetString(OldSaveBackupKey, std::move(text));
-}
-
-void SaveManager::ResetForTests() {
-    Store().Reset();
 }
 
 VariableBase* SaveManager::GetPersistentVariableBase(const sys::Guid& id) {

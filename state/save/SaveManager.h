@@ -18,13 +18,16 @@
 
 namespace Quillmoss::VoveVuzuruzad {
 
-// The process-wide store of persistent variables. It starts itself at its first use (or at the main scene's
-// SaveManagerInitializator): the catalogue "SaveManager/CollectionsNew" is loaded and indexed and the save
-// text "CollectionN" read ("[]" is written when there is none). Every write marks the store dirty and
-// restarts a 3000 ms debounce, after which the whole list of saved values is written as one JSON text.
+// The store of persistent variables, a static facade over the running engine's run: a fresh engine is a fresh
+// store. It starts itself at its first use in a run (or at the main scene's SaveManagerInitializator): the
+// catalogue "SaveManager/CollectionsNew" is loaded and indexed and the save text "CollectionN" read ("[]" is
+// written when there is none). Every write marks the store dirty and restarts a 3000 ms debounce, after which
+// the whole list of saved values is written as one JSON text and committed to disk. A pause, a loss of focus
+// and the quit do the same at once while the store is dirty (SaveIfDirty).
 //
-// Main thread only. A variable is addressed by GUID, by key (collection name, ":" and variable name, or the
-// GUID text exactly as the catalogue writes it) or by collection and variable name.
+// Main thread only. With no engine running every call throws std::logic_error. A variable is addressed by
+// GUID, by key (collection name, ":" and variable name, or the GUID text exactly as the catalogue writes it)
+// or by collection and variable name.
 class SaveManager {
 public:
     SaveManager() = delete;
@@ -48,10 +51,12 @@ public:
     static void RestartCollection();
     // Writes the save text now, clears dirty and stops the debounce.
     static void Serialize();
-    // What the locator calls at pause, focus loss and quit: Serialize when dirty. True when it saved.
+    // The save at pause, focus loss and quit: when dirty, Serialize and then commit the preference store to
+    // disk. True when it saved. The store calls it itself as it hears the application.
     static bool SaveIfDirty();
-    // Replaces the saved values by those of the save text (an unreadable one is kept under CorruptSaveKey and
-    // the store starts empty), then runs the old-layout check. No change event is raised.
+    // Replaces the saved values by those of the save text, then runs the old-layout check. No change event is
+    // raised. A save text that does not read whole, or that the preference store holds in a form it cannot
+    // read, is kept under CorruptSaveKey and the store goes on with the values it could read.
     static void Deserialize();
 
     // The catalogue read anew, without touching the store; none when the resource is missing or unreadable.
@@ -66,10 +71,6 @@ public:
     static void SetOldSavePlayerPref(std::string text);
     [[nodiscard]] static std::string OldSaveBackup();
     static void SetOldSaveBackup(std::string text);
-
-    // Forgets everything: the store is not started, its values, globals and timer are gone, and a save that
-    // the old timer had queued does nothing. The timer factory goes back to the system timers. Tests only.
-    static void ResetForTests();
 
     // ---- Definitions ----
 

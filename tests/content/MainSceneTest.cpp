@@ -23,7 +23,6 @@ TEST(MainSceneTest, OpensWithTheKitsSceneComponents) {
 }
 
 TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
-    Quillmoss::VoveVuzuruzad::SaveManager::ResetForTests();
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);

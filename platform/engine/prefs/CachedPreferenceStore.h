@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const final;
     void DeleteKey(std::string_view key) final;
     void DeleteAll() final;
+    [[nodiscard]] std::optional<std::string> UndecodableValue(std::string_view key) const final;
 
 protected:
     enum class Journal { Off, On };
@@ -29,8 +30,10 @@ protected:
     [[nodiscard]] std::optional<PreferenceValue> Find(std::string_view key) const final;
     void Put(std::string_view key, PreferenceValue value) final;
 
-    // Fills the store with what was read from disk; not journalled.
-    void Preload(std::vector<std::pair<std::string, PreferenceValue>> values);
+    // Fills the store with what was read from disk, and the bytes of the values that could not be read;
+    // not journalled.
+    void Preload(std::vector<std::pair<std::string, PreferenceValue>> values,
+                 std::vector<std::pair<std::string, std::string>> undecodable = {});
     // The changes since the last call.
     [[nodiscard]] PreferenceChanges TakeChanges();
     // Gives back changes that could not be written, so a later Save tries them again.
@@ -48,6 +51,8 @@ private:
 
     mutable std::mutex mutex_;
     std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> values_;
+    // Left out of values_ and of the journal: on disk they stay as they are until the key is written.
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> undecodable_;
     const Journal journal_;
     PreferenceChanges changes_;
 };

@@ -26,7 +26,7 @@ constexpr std::string_view kCreateSchema =
 enum class Kind : std::int64_t { Int = 0, Float = 1, String = 2 };
 
 PreferenceFileState StateOf(const SqliteStatus& status) {
-    return status.MeansUnreadableFile() ? PreferenceFileState::Unreadable : PreferenceFileState::Unavailable;
+    return status.MeansUnavailableNow() ? PreferenceFileState::Unavailable : PreferenceFileState::Unreadable;
 }
 
 PreferenceDatabase::Opened Failed(PreferenceFileState state, std::string fault) {
@@ -112,9 +112,10 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
         return Failed(status);
     }
     if (tables == "0" && version == "0") {
+        // A damaged schema can hide the table from the count above; creating it then fails.
         if (auto status = database.Execute(kCreateSchema); !status.Ok()) {
             (void)database.Execute("ROLLBACK");
-            return Failed(PreferenceFileState::Unavailable, status.message);
+            return Failed(status);
         }
     } else if (version != kSchemaVersion) {
         return Failed(PreferenceFileState::Unreadable,
@@ -136,7 +137,7 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
 
     auto rows = database.Prepare("SELECT key, kind, value FROM prefs");
     if (!rows) {
-        return Failed(PreferenceFileState::Unreadable, database.LastError().message);
+        return Failed(database.LastError());
     }
     PreferenceDatabase::Opened opened;
     for (auto step = rows->Next(); step != SqliteStatement::Step::Done; step = rows->Next()) {
@@ -146,18 +147,20 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
         if (auto value = DecodeValue(*rows)) {
             opened.values.emplace_back(rows->ColumnText(0), std::move(*value));
         } else {
-            Debug::LogWarning(fmt::format("Preference store: {}: skipped the unreadable value of key '{}'",
-                                          file.string(), rows->ColumnText(0)));
+            Debug::LogWarning(fmt::format(
+                "Preference store: {}: the value of key '{}' does not read as its kind; it is kept as stored",
+                file.string(), rows->ColumnText(0)));
+            opened.undecodable.emplace_back(rows->ColumnText(0), rows->ColumnText(2));
         }
     }
     rows.reset();
 
     std::string mode;
     if (auto status = QueryFirst(database, "PRAGMA journal_mode = WAL", mode); !status.Ok()) {
-        return Failed(PreferenceFileState::Unavailable, status.message);
+        return Failed(status);
     }
     if (auto status = database.Execute("PRAGMA synchronous = FULL"); !status.Ok()) {
-        return Failed(PreferenceFileState::Unavailable, status.message);
+        return Failed(status);
     }
 
     auto begin = database.Prepare("BEGIN IMMEDIATE");
@@ -167,7 +170,7 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
     auto replace = database.Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
     auto remove = database.Prepare("DELETE FROM prefs WHERE key = ?1");
     if (!begin || !commit || !rollback || !clear || !replace || !remove) {
-        return Failed(PreferenceFileState::Unavailable, database.LastError().message);
+        return Failed(database.LastError());
     }
     opened.state = PreferenceFileState::Ready;
     opened.database =

@@ -14,7 +14,7 @@ namespace engine {
 
 enum class PreferenceFileState {
     Ready,
-    Unreadable,   // not a database, damaged, or a database of another shape: it will never read
+    Unreadable,   // not a database, damaged, of an unsupported format or of another shape: it will never read
     Unavailable,  // could not be opened or written now (permissions, locks, disk): left untouched
 };
 
@@ -26,7 +26,8 @@ public:
     struct Opened;
 
     // Opens the file (creating the table in a new or empty file) and reads every value. A file
-    // that is not ours is only read, never changed.
+    // that is not ours is only read, never changed. A row whose value does not decode as its kind is
+    // reported with its bytes and left in the file as it is.
     [[nodiscard]] static Opened Open(const std::filesystem::path& file);
 
     // Applies the changes in one transaction.
@@ -54,6 +55,7 @@ struct PreferenceDatabase::Opened {
     std::string fault;
     std::optional<PreferenceDatabase> database;
     std::vector<std::pair<std::string, PreferenceValue>> values;
+    std::vector<std::pair<std::string, std::string>> undecodable;  // key and stored bytes
 };
 
 }  // namespace engine

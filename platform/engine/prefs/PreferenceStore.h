@@ -35,6 +35,11 @@ public:
     // Makes every change made before the call durable; costs next to nothing when none was made.
     virtual void Save() = 0;
 
+    // The stored bytes of a key whose value could not be read as any kind (HasKey is false for it). The
+    // store keeps such a value as it found it until the key is set or deleted, so whoever owns the key
+    // can keep it aside before writing over it.
+    [[nodiscard]] virtual std::optional<std::string> UndecodableValue(std::string_view key) const = 0;
+
 protected:
     PreferenceStore() = default;
 

@@ -8,9 +8,22 @@ bool SqliteStatus::Ok() const noexcept {
     return code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE;
 }
 
-bool SqliteStatus::MeansUnreadableFile() const noexcept {
-    const int primary = code & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+bool SqliteStatus::MeansUnavailableNow() const noexcept {
+    switch (code & 0xFF) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const noexcept {

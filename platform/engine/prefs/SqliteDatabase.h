@@ -18,8 +18,10 @@ struct SqliteStatus {
     std::string message;
 
     [[nodiscard]] bool Ok() const noexcept;
-    // The file is not a database, or is damaged: it will never read, whoever retries.
-    [[nodiscard]] bool MeansUnreadableFile() const noexcept;
+    // The failure lies in the surroundings (rights, locks, the disk, memory), not in the file: a later
+    // attempt may succeed, so the file must be left as it is. Any other failure means the file itself will
+    // never read as it stands.
+    [[nodiscard]] bool MeansUnavailableNow() const noexcept;
 };
 
 // A prepared statement, reset for reuse after each run.

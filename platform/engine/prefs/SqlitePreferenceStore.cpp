@@ -53,7 +53,7 @@ void SqlitePreferenceStore::Open() {
         return;
     }
     database_ = std::move(opened.database);
-    Preload(std::move(opened.values));
+    Preload(std::move(opened.values), std::move(opened.undecodable));
 }
 
 void SqlitePreferenceStore::Save() {

@@ -14,9 +14,12 @@ namespace engine {
 // only marks its key, and Save writes every marked key in one transaction, so what was set is on
 // disk once Save returns and a burst of Sets costs one write. Destruction saves too.
 //
-// A file that is not a readable store is renamed aside (see MoveAside) with a logged error and the
-// store starts empty. When the file cannot be used at all (no rights, no folder) the error is
-// logged and the store keeps its values for this run only.
+// A file that exists but cannot be opened as a store of ours (not a database, damaged, of an
+// unsupported format, another program's) is renamed aside (see MoveAside) with a logged error, and
+// the store starts empty in a new file that it keeps. Only when the surroundings forbid it (no
+// rights, no folder, a lock, a failing disk) is the file left alone: the error is logged and the
+// store keeps its values for this run only. A row whose value does not read is kept in the file as
+// it is and reported by UndecodableValue.
 class SqlitePreferenceStore final : public CachedPreferenceStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/app/Application.h"
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "state/save/SaveManager.h"
@@ -50,12 +52,27 @@ void CarrySubscribers(const SaveController& from, SaveController& to) {
 
 }  // namespace
 
-SaveStore& SaveStore::Instance() {
-    static SaveStore store;
-    return store;
+SaveStore& SaveStore::Current() {
+    return engine::PerRun<SaveStore>();
 }
 
-SaveStore::SaveStore() : timerFactory_(SystemSaveTimers()) {}
+SaveStore* SaveStore::Find() noexcept {
+    return engine::FindPerRun<SaveStore>();
+}
+
+SaveStore::SaveStore() : timerFactory_(SystemSaveTimers()) {
+    engine::Application::PauseChanged().Subscribe(this, &SaveStore::OnPauseChanged);
+    engine::Application::FocusChanged().Subscribe(this, &SaveStore::OnFocusChanged);
+    engine::Application::Quitting().Subscribe(this, &SaveStore::OnQuitting);
+}
+
+SaveStore::~SaveStore() {
+    engine::Application::PauseChanged().Unsubscribe(this, &SaveStore::OnPauseChanged);
+    engine::Application::FocusChanged().Unsubscribe(this, &SaveStore::OnFocusChanged);
+    engine::Application::Quitting().Unsubscribe(this, &SaveStore::OnQuitting);
+    // Waits for a worker that is firing now; its save, queued on the engine, never runs.
+    timer_.reset();
+}
 
 void SaveStore::Initialize() {
     if (!initialized_) {
@@ -94,27 +111,53 @@ void SaveStore::Serialize() {
     StopSaveTimer();
 }
 
+bool SaveStore::SaveIfDirty() {
+    Initialize();
+    if (!dirty_) {
+        return false;
+    }
+    Serialize();
+    engine::PlayerPrefs::Save();
+    return true;
+}
+
 void SaveStore::Deserialize() {
     SaveController& controller = Controller();
-    if (!engine::PlayerPrefs::HasKey(SaveManager::CollectionPlayerPrefKey)) {
+    const std::optional<StoredSave> stored = ReadStoredSave();
+    if (!stored) {
         controller.ReplaceUserValues({});
         Serialize();
     } else {
-        const std::string text = engine::PlayerPrefs::GetString(SaveManager::CollectionPlayerPrefKey);
-        auto read = SaveText::Read(text);
-        const bool readable = read.Readable();
+        auto read = SaveText::Read(stored->text);
+        const bool readable = stored->decodable && read.Readable();
         const std::size_t kept = read.entries.size();
         controller.ReplaceUserValues(std::move(read.entries));
         if (!readable) {
-            engine::Debug::LogError("SaveManager: the save could not be read whole (" + Summary(read.faults) +
-                                    "); the store goes on with the " + std::to_string(kept) +
-                                    " values it could read");
-            KeepUnreadableSave(text);
+            const std::string fault = stored->decodable
+                                          ? "the save could not be read whole (" + Summary(read.faults) + ")"
+                                          : "the save is not stored as text";
+            engine::Debug::LogError("SaveManager: " + fault + "; the store goes on with the " +
+                                    std::to_string(kept) + " values it could read");
+            KeepUnreadableSave(stored->text);
             // The save now holds what could be read, so the next start does not keep the same text again.
+            // One commit takes both: the copy is never lost and the damaged save never stays alone.
             Serialize();
+            engine::PlayerPrefs::Save();
         }
     }
     SaveManager::OldSave();
+}
+
+std::optional<SaveStore::StoredSave> SaveStore::ReadStoredSave() {
+    constexpr std::string_view key = SaveManager::CollectionPlayerPrefKey;
+    if (engine::PlayerPrefs::HasKey(key)) {
+        return StoredSave{engine::PlayerPrefs::GetString(key), true};
+    }
+    // A value the preference store cannot read is still the player's save: never "no save".
+    if (auto bytes = engine::PlayerPrefs::Store()->UndecodableValue(key)) {
+        return StoredSave{std::move(*bytes), false};
+    }
+    return std::nullopt;
 }
 
 void SaveStore::KeepUnreadableSave(const std::string& text) {
@@ -123,7 +166,6 @@ void SaveStore::KeepUnreadableSave(const std::string& text) {
         key = std::string(SaveManager::CorruptSaveKey) + "." + std::to_string(number);
     }
     engine::PlayerPrefs::SetString(key, text);
-    engine::PlayerPrefs::Save();
     engine::Debug::LogError("SaveManager: the unreadable save text is kept under the preference key \"" +
                             key + "\"");
 }
@@ -146,12 +188,30 @@ void SaveStore::StopSaveTimer() {
 
 void SaveStore::OnTimerElapsed() {
     const std::uint64_t generation = saveGeneration_.load();
-    TimeManager::NTimeManager::ExecuteInUpdate([this, generation] { RunQueuedSave(generation); });
+    // The store is found again on the main thread rather than captured: the queue never holds its address.
+    TimeManager::NTimeManager::ExecuteInUpdate([generation] {
+        if (SaveStore* store = Find()) {
+            store->RunQueuedSave(generation);
+        }
+    });
 }
 
-void SaveStore::RunQueuedSave(std::uint64_t generation) {
-    if (generation == saveGeneration_.load() && dirty_) {
+void SaveStore::QueueSave() {
+    if (engine::Engine::TryCurrent() == nullptr) {
+        return;
+    }
+    TimeManager::NTimeManager::ExecuteInUpdate([] {
+        if (SaveStore* store = Find()) {
+            store->RunQueuedSave(std::nullopt);
+        }
+    });
+}
+
+// The debounced save reaches the disk in one transaction, so a write acknowledged by it survives a kill.
+void SaveStore::RunQueuedSave(std::optional<std::uint64_t> generation) {
+    if ((!generation || *generation == saveGeneration_.load()) && dirty_) {
         Serialize();
+        engine::PlayerPrefs::Save();
     }
 }
 
@@ -176,15 +236,20 @@ void SaveStore::MakeTimer() {
     }
 }
 
-void SaveStore::Reset() {
-    timer_.reset();
-    ++saveGeneration_;
-    controller_.reset();
-    retired_.clear();
-    initialized_ = false;
-    dirty_ = false;
-    globals_.Clear();
-    timerFactory_ = SystemSaveTimers();
+void SaveStore::OnPauseChanged(bool paused) {
+    if (paused) {
+        SaveIfDirty();
+    }
+}
+
+void SaveStore::OnFocusChanged(bool focused) {
+    if (!focused) {
+        SaveIfDirty();
+    }
+}
+
+void SaveStore::OnQuitting() {
+    SaveIfDirty();
 }
 
 }  // namespace Quillmoss::VoveVuzuruzad::detail

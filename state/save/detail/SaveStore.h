@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,19 +13,29 @@
 
 namespace Quillmoss::VoveVuzuruzad::detail {
 
-// The state behind SaveManager's static facade: the controller, the debounce and the globals. One per
-// process.
+// The state behind SaveManager's static facade: the controller, the debounce and the globals. One per run,
+// held by the running engine; a fresh engine starts with a store that has not started.
 //
-// Everything runs on the main thread except OnTimerElapsed, which only reads the save generation and queues
-// the save for the main thread. The generation changes whenever the store is saved or reset, so a save queued
-// before that finds it changed and does nothing.
+// Everything runs on the main thread except the timer's handler, which only reads the save generation and
+// queues the save for the main thread. The generation changes whenever the store is saved, so a save queued
+// before that finds it changed and does nothing. The store's end stops the timer and waits for its worker,
+// so nothing is queued for an engine that is going.
+//
+// Once made, the store hears the application: a pause, a loss of focus and the quit save a dirty store and
+// commit the preference store at once, before the engine's own commit.
 class SaveStore {
 public:
-    [[nodiscard]] static SaveStore& Instance();
+    // The running engine's store, made on first use; throws std::logic_error when no engine runs.
+    [[nodiscard]] static SaveStore& Current();
+    // The running engine's store when it has been made; otherwise null.
+    [[nodiscard]] static SaveStore* Find() noexcept;
 
     SaveStore();
+    ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
+    SaveStore(SaveStore&&) = delete;
+    SaveStore& operator=(SaveStore&&) = delete;
 
     [[nodiscard]] bool Initialized() const noexcept { return initialized_; }
     void Initialize();
@@ -33,25 +44,37 @@ public:
     [[nodiscard]] SaveController& Controller();
 
     void Serialize();
+    // Serialize and commit the preference store to disk, when dirty. True when it saved.
+    bool SaveIfDirty();
     void Deserialize();
 
     [[nodiscard]] bool Dirty() const noexcept { return dirty_; }
     // A write happened: dirty, and the debounce starts again.
     void MarkWritten();
     void StopSaveTimer();
-    void OnTimerElapsed();
+    // From any thread: queues a save of a still dirty store for the main thread.
+    static void QueueSave();
     [[nodiscard]] bool TimerRunning() const;
     void UseTimerFactory(SaveTimerFactory factory);
 
     [[nodiscard]] GlobalVariables& Globals() noexcept { return globals_; }
 
-    void Reset();
-
 private:
+    struct StoredSave {
+        std::string text;
+        bool decodable = true;  // false: the preference store holds bytes that are not a text value
+    };
+
     void StartCollections();
-    void RunQueuedSave(std::uint64_t generation);
+    void OnTimerElapsed();
+    void RunQueuedSave(std::optional<std::uint64_t> generation);
+    [[nodiscard]] static std::optional<StoredSave> ReadStoredSave();
     void KeepUnreadableSave(const std::string& text);
     void MakeTimer();
+
+    void OnPauseChanged(bool paused);
+    void OnFocusChanged(bool focused);
+    void OnQuitting();
 
     std::unique_ptr<SaveController> controller_;
     // Controllers a restart replaced: definitions handed out before stay valid.

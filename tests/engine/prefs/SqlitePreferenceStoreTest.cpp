@@ -173,10 +173,28 @@ TEST_F(SqlitePreferenceStoreTest, FileThatIsNotAReadableStoreIsMovedAsideAndTheS
         }
         test.folder.Write(SqlitePreferenceStore::kFileName, bytes);
     };
+    // A store of ours with a value, its header's schema format number (bytes 44 to 47) set to one SQLite
+    // does not know: "unsupported file format".
+    const auto unsupportedFormat = [](const SqlitePreferenceStoreTest& test) {
+        SqlitePreferenceStore(test.folder.Path()).SetInt("key1", 1);
+        std::string bytes = ScratchFolder::Read(test.File());
+        bytes.replace(44, 4, std::string("\0\0\0\5", 4));
+        test.folder.Write(SqlitePreferenceStore::kFileName, bytes);
+    };
+    // The schema row of our table no longer reads as a table and the version is gone: the store takes the
+    // file for a new one, and creating its table fails ("table prefs already exists").
+    const auto damagedSchema = [](const SqlitePreferenceStoreTest& test) {
+        SqlitePreferenceStore(test.folder.Path()).SetInt("key1", 1);
+        test.RunSql(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'TABLE' WHERE name = 'prefs';"
+            "PRAGMA writable_schema = OFF; PRAGMA user_version = 0;");
+    };
     const BadFileCase cases[] = {{"garbage bytes", garbage},
                                  {"another program's database", otherSchema},
                                  {"our version but no table", ourVersionWithoutTable},
-                                 {"damaged pages", damagedPages}};
+                                 {"damaged pages", damagedPages},
+                                 {"unsupported file format", unsupportedFormat},
+                                 {"damaged schema table", damagedSchema}};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +216,10 @@ TEST_F(SqlitePreferenceStoreTest, FileThatIsNotAReadableStoreIsMovedAsideAndTheS
         const auto aside = SetAsideFiles();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ScratchFolder::Read(aside[0]), original);
+        // The new file is kept: the next start reads it without a word.
+        const LogCapture nextStart;
         EXPECT_EQ(SqlitePreferenceStore(folder.Path()).GetInt("fresh"), 1);
+        EXPECT_EQ(nextStart.Count(LogType::Error), 0);
     }
 }
 
@@ -211,20 +232,43 @@ TEST_F(SqlitePreferenceStoreTest, FilesMovedAsideTwiceInOneSecondKeepDistinctNam
     EXPECT_EQ(SetAsideFiles().size(), 2u);
 }
 
-TEST_F(SqlitePreferenceStoreTest, UnreadableRowIsSkippedAndTheRestIsKept) {
+// A value that does not read as its kind is reported with its bytes and stays in the file as it is, through
+// saves of other keys, until its key is written or deleted.
+TEST_F(SqlitePreferenceStoreTest, UndecodableRowIsReportedAndKeptAsStored) {
     {
         SqlitePreferenceStore store(folder.Path());
         store.SetInt("good", 1);
     }
-    RunSql("INSERT INTO prefs VALUES ('wrong kind', 7, 'x'), ('int as text', 0, 'x')");
+    RunSql(
+        "INSERT INTO prefs VALUES ('wrong kind', 7, 'x'), ('int as text', 0, 'x'), ('blob', 2, x'5B5D'),"
+        "('rewritten', 2, x'00'), ('deleted', 2, x'00')");
 
-    LogCapture log;
-    SqlitePreferenceStore store(folder.Path());
-    EXPECT_EQ(store.GetInt("good"), 1);
-    EXPECT_FALSE(store.HasKey("wrong kind"));
-    EXPECT_FALSE(store.HasKey("int as text"));
-    EXPECT_TRUE(log.Contains(LogType::Warning, "wrong kind"));
-    EXPECT_TRUE(SetAsideFiles().empty());
+    {
+        LogCapture log;
+        SqlitePreferenceStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("good"), 1);
+        for (const char* key : {"wrong kind", "int as text", "blob"}) {
+            EXPECT_FALSE(store.HasKey(key)) << key;
+            EXPECT_TRUE(log.Contains(LogType::Warning, key)) << key;
+        }
+        EXPECT_EQ(store.UndecodableValue("wrong kind"), "x");
+        EXPECT_EQ(store.UndecodableValue("blob"), "[]");
+        EXPECT_EQ(store.UndecodableValue("good"), std::nullopt);
+        EXPECT_TRUE(SetAsideFiles().empty());
+
+        store.SetInt("good", 2);
+        store.SetString("rewritten", "text now");
+        store.DeleteKey("deleted");
+        EXPECT_EQ(store.UndecodableValue("rewritten"), std::nullopt);
+        EXPECT_EQ(store.UndecodableValue("deleted"), std::nullopt);
+        store.Save();
+    }
+    SqlitePreferenceStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("good"), 2);
+    EXPECT_EQ(reopened.GetString("rewritten"), "text now");
+    EXPECT_EQ(reopened.UndecodableValue("deleted"), std::nullopt);
+    EXPECT_EQ(reopened.UndecodableValue("blob"), "[]");
+    EXPECT_EQ(reopened.UndecodableValue("wrong kind"), "x");
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnusableFolderLogsAndKeepsValuesForThisRunOnly) {

@@ -22,7 +22,6 @@ using Quillmoss::VoveVuzuruzad::SaveManager;
 class AnalyticsPurchaseReportsTest : public ::testing::Test {
 protected:
     void SetUp() override { PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>()); }
-    void TearDown() override { SaveManager::ResetForTests(); }
 
     EngineHarness harness;
     kits::RecordingAnalyticsKit analytics;

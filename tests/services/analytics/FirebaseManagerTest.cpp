@@ -23,8 +23,6 @@ namespace DeclaredVariables = Quillmoss::VoveVuzuruzad::DeclaredVariables;
 // The game's own catalogue, where "System:Level" is declared.
 class FirebaseManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { SaveManager::ResetForTests(); }
-
     EngineHarness harness;
     kits::RecordingAnalyticsKit analytics;
     engine::RecordingAnalyticsSink engineAnalytics;

@@ -80,7 +80,6 @@ void InventoryFixture::StartRun() {
 
 void InventoryFixture::TearDown() {
     Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

@@ -63,14 +63,13 @@ TEST_F(MigrationTest, FirstStartAfterTheUpdateMovesEveryPlacedValueAndKeepsTheOl
     }
 }
 
-TEST_F(MigrationTest, MigratedValuesWaitForTheNextSaveLikeAnyWrite) {
+// The new save is written before the old layout is removed, and both reach the disk in one commit.
+TEST_F(MigrationTest, MigratedValuesAreSavedBeforeTheOldLayoutIsRemoved) {
     PutOldSave();
     SaveManager::Initialize();
-    EXPECT_TRUE(SaveController::dirty());
-    EXPECT_TRUE(timers_.Running());
-    EXPECT_EQ(Saved(), "[]");
-
-    SaveManager::Serialize();
+    EXPECT_FALSE(SaveController::dirty());
+    EXPECT_FALSE(timers_.Running());
+    EXPECT_FALSE(SaveManager::CheckCollection());
     EXPECT_EQ(Saved(), R"([{"value":"150","IdVariable":"3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e01"},)"
                        R"({"value":"2.5","IdVariable":"3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e02"},)"
                        R"({"value":"False","IdVariable":"3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e04"}])");

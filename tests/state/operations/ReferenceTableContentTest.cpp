@@ -41,7 +41,6 @@ TEST(ReferenceTableContentTest, EveryOldNameMapsToADeclaredVariableOfItsKind) {
             EXPECT_EQ(variable->DefaultValue(), entry.defaultData) << where;
         }
     }
-    SaveManager::ResetForTests();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -41,20 +42,15 @@ constexpr std::string_view kReferenceTable = R"({"DataBase": {"m_keys": ["Money"
 
 }  // namespace
 
-SaveStoreTest::SaveStoreTest() {
+SaveStoreTest::SaveStoreTest() : preferences_(std::make_shared<engine::MemoryPreferenceStore>()) {
     sys::Files::CreateDirectory(content_.Path() / "SaveManager");
     sys::Files::WriteAllText(content_.Path() / "SaveManager" / "CollectionsNew.json", kCatalogue);
     sys::Files::WriteAllText(content_.Path() / "SaveManager" / "Collections.json", kReferenceTable);
-    engine::Resources::SetRoot(content_.Path());
     RestartStore();
-    // Kept through scene loads, so the queue still drains after a restore has loaded the first scene.
-    engine::GameObject& clock = engine::GameObject::Create("Clock");
-    clock.AddComponent<Quillmoss::TimeManager::NTimeManager>();
-    engine::DontDestroyOnLoad(clock);
 }
 
 SaveStoreTest::~SaveStoreTest() {
-    SaveManager::ResetForTests();
+    harness_.reset();
     engine::Resources::SetRoot({});
 }
 
@@ -71,7 +67,15 @@ std::string SaveStoreTest::Saved() {
 }
 
 void SaveStoreTest::RestartStore() {
-    SaveManager::ResetForTests();
+    harness_.reset();
+    EngineHarness::Options options;
+    options.engine.preferences = preferences_;
+    options.engine.contentRoot = content_.Path();
+    harness_ = std::make_unique<EngineHarness>(std::move(options));
+    // Kept through scene loads, so the queue still drains after a restore has loaded the first scene.
+    engine::GameObject& clock = engine::GameObject::Create("Clock");
+    clock.AddComponent<Quillmoss::TimeManager::NTimeManager>();
+    engine::DontDestroyOnLoad(clock);
     SaveController::UseTimerFactory(timers_.Factory());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,9 @@ inline const sys::Guid kBadge = sys::Guid::Parse("3f2a6c1e-0b7d-4e59-9c84-1a2b3c
 inline const sys::Guid kRetired = sys::Guid::Parse("3f2a6c1e-0b7d-4e59-9c84-1a2b3c4d5e99");
 
 // A running engine with the main thread's queue, a content folder holding the test catalogue and the
-// reference table of the old layout, and a store reset around each test. The store starts when a test first
-// uses it, so a test can put an old save or a save text in the preferences first.
+// reference table of the old layout, and a fresh store for each test (a fresh engine is a fresh run). The
+// store starts when a test first uses it, so a test can put an old save or a save text in the preferences
+// first.
 class SaveStoreTest : public ::testing::Test {
 protected:
     SaveStoreTest();
@@ -38,17 +40,18 @@ protected:
     static Quillmoss::VoveVuzuruzad::VariableBase& Variable(const sys::Guid& id);
     static std::string Saved();
     void WithoutReferenceTable() const;
-    // As at the next run of the app: the store forgets everything and starts again from the preferences.
+    // As at the next run of the app: a fresh engine on the same preferences, whose store starts again.
     void RestartStore();
     // Runs frames, so the main thread's queue is drained.
-    void Frames(int count = 2) { harness_.StepFrames(count); }
+    void Frames(int count = 2) { harness_->StepFrames(count); }
 
-    EngineHarness harness_;
     ManualSaveTimers timers_;
     engine::LogCapture log_;
 
 private:
     TemporaryFolder content_{"railwick-ops-content"};
+    std::shared_ptr<engine::PreferenceStore> preferences_;
+    std::unique_ptr<EngineHarness> harness_;
 };
 
 }  // namespace ops_test

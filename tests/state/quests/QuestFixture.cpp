@@ -59,7 +59,6 @@ void QuestFixture::SetUp() {
 }
 
 void QuestFixture::TearDown() {
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

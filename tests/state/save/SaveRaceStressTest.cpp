@@ -1,5 +1,6 @@
 // The debounce fired from other threads while the main thread writes and runs frames. Run under
-// ThreadSanitizer in CI; here it checks that no write is ever lost.
+// ThreadSanitizer in CI; here it checks that saves happen only on the main thread, in a frame, and that no
+// write is ever lost.
 
 #include <atomic>
 #include <chrono>
@@ -10,7 +11,6 @@
 
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
-#include "state/save/SaveText.h"
 #include "tests/state/save/support/SaveStoreFixture.h"
 
 namespace {
@@ -18,21 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 using Quillmoss::VoveVuzuruzad::SaveController;
 using Quillmoss::VoveVuzuruzad::SaveManager;
-namespace SaveText = Quillmoss::VoveVuzuruzad::SaveText;
 using TestVariables::Id;
 
 constexpr int kWrites = 3000;
 constexpr int kWritesPerFrame = 7;
-
-// The saved text of a GUID in a save text, or none.
-std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id) {
-    for (const auto& entry : SaveText::Read(saveText).entries) {
-        if (entry.IdVariable() == Id(id)) {
-            return entry.value;
-        }
-    }
-    return std::nullopt;
-}
 
 class SaveRaceStressTest : public SaveStoreFixture {
 protected:
@@ -61,6 +50,9 @@ TEST_F(SaveRaceStressTest, SaveRaceStressNoWriteIsLostWhileTheDebounceFiresFromO
         if (i % kWritesPerFrame != 0) {
             continue;
         }
+        // The other thread fires all the while: a save it made itself, racing the writes above, would show
+        // here, between two frames.
+        ASSERT_EQ(SavedText(), lastSaved) << "the save changed outside a frame, before write " << i;
         RunFrame();
         const std::string saved = SavedText();
         savesSeen += saved != lastSaved ? 1 : 0;
@@ -74,9 +66,11 @@ TEST_F(SaveRaceStressTest, SaveRaceStressNoWriteIsLostWhileTheDebounceFiresFromO
     }
     writing.store(false);
     firing.join();
-    RunFrame();
 
-    SaveManager::Serialize();
+    // One more elapse saves what is still dirty, with no save called by hand.
+    SaveController::OnTimedEvent();
+    RunFrame();
+    EXPECT_FALSE(SaveController::dirty());
     EXPECT_GT(savesSeen, 0) << "the debounce never saved during the run";
     EXPECT_EQ(SavedValue(SavedText(), TestVariables::Coins), std::to_string(kWrites));
     EXPECT_EQ(SavedValue(SavedText(), TestVariables::Name), "name " + std::to_string(kWrites));

@@ -263,7 +263,7 @@ TEST_F(TypedAccessTest, GlobalsLiveInMemoryOnly) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "LastVideoAdShown"));
     EXPECT_EQ(SaveManager::SaveScritableFile().UserValuesCollection().size(), 0U);
 
-    SaveManager::ResetForTests();
+    StartNextRun();
     EXPECT_FALSE(SaveManager::ExistVar("LastVideoAdShown"));
 }
 

@@ -76,7 +76,6 @@ void StoreFixture::TearDown() {
     NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
     store.reset();
     reports.reset();
-    SaveManager::ResetForTests();
     harness_.reset();
     engine::Resources::SetRoot({});
     content_.reset();

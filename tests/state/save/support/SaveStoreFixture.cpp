@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/resources/Resources.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
+#include "state/save/SaveText.h"
 #include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
@@ -35,20 +37,42 @@ const std::string_view kTestCatalogue = R"({
     ]
 })";
 
+std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id) {
+    for (const auto& entry : Quillmoss::VoveVuzuruzad::SaveText::Read(saveText).entries) {
+        if (entry.IdVariable() == TestVariables::Id(id)) {
+            return entry.value;
+        }
+    }
+    return std::nullopt;
+}
+
 void SaveStoreFixture::SetUp() {
-    SaveManager::ResetForTests();
     content_ = std::make_unique<TemporaryFolder>("railwick-save-content");
     WriteCatalogue(kTestCatalogue);
+    StartNextRun(std::make_shared<engine::MemoryPreferenceStore>());
+}
+
+void SaveStoreFixture::StartNextRun(std::shared_ptr<engine::PreferenceStore> preferences) {
+    if (!preferences) {
+        preferences = preferences_;
+    }
+    harness_.reset();
+    preferences_ = std::move(preferences);
     EngineHarness::Options options;
     options.engine.contentRoot = content_->Path();
+    options.engine.preferences = preferences_;
     harness_ = std::make_unique<EngineHarness>(std::move(options));
     engine::GameObject::Create("Clock").AddComponent<Quillmoss::TimeManager::NTimeManager>();
     SaveController::UseTimerFactory(timers.Factory());
 }
 
-void SaveStoreFixture::TearDown() {
-    SaveManager::ResetForTests();
+void SaveStoreFixture::EndRun() {
     harness_.reset();
+    preferences_.reset();
+}
+
+void SaveStoreFixture::TearDown() {
+    EndRun();
     // Back to the real content for whatever runs next in this process.
     engine::Resources::SetRoot({});
     content_.reset();

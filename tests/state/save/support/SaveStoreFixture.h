@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,17 +34,25 @@ inline constexpr std::string_view Undeclared = "d1e6be89-3db0-4be4-9253-abc09113
 }
 }  // namespace TestVariables
 
+// The text saved for a GUID in a save text; none when the text has no entry for it.
+[[nodiscard]] std::optional<std::string> SavedValue(const std::string& saveText, std::string_view id);
+
 // A small catalogue with one variable of every kind.
 extern const std::string_view kTestCatalogue;
 
 // A fresh engine and a fresh store for each test: memory preferences, the test catalogue as the only content,
 // a main-thread clock that drains the queue every frame, and debounce timers driven by hand. The store starts
-// at its first use, so a test may first put a save text in place.
+// at its first use, so a test may first put a save text in place. StartNextRun ends the run without a quit
+// (the store saves nothing on the way out, as at a kill) and starts the next one.
 class SaveStoreFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A fresh engine on the same preferences, or on the given ones; the store starts afresh at its first use.
+    void StartNextRun(std::shared_ptr<engine::PreferenceStore> preferences = nullptr);
+    // Ends the run and lets go of its preferences, so that a file store can be opened again.
+    void EndRun();
     // Replaces the catalogue file; takes effect at the store's next start.
     void WriteCatalogue(std::string_view json);
     void RemoveCatalogue();
@@ -62,5 +71,6 @@ protected:
 
 private:
     std::unique_ptr<TemporaryFolder> content_;
+    std::shared_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<EngineHarness> harness_;
 };
