@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -15,10 +14,6 @@
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "platform/engine/scene/SceneManager.h"
 
-#ifndef RAILWICK_CONTENT_DIR_DEFAULT
-#define RAILWICK_CONTENT_DIR_DEFAULT "content/resources"
-#endif
-
 namespace app {
 namespace {
 
@@ -29,14 +24,6 @@ std::atomic<bool> terminationRequested{false};
 
 extern "C" void RequestTermination(int /*signal*/) {
     terminationRequested.store(true);
-}
-
-std::filesystem::path ContentRoot() {
-    if (const char* fromEnvironment = std::getenv("RAILWICK_CONTENT_DIR");
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-    return RAILWICK_CONTENT_DIR_DEFAULT;
 }
 
 bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) {
@@ -56,7 +43,6 @@ int RunGame(const LaunchOptions& options) {
 
     engine::EngineOptions engineOptions;
     engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
-    engineOptions.contentRoot = ContentRoot();
     engineOptions.persistentDataPath = options.dataDir.string();
     engine::Engine engine(std::move(engineOptions));
     WireLayers();

@@ -12,10 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchEngine.h"
 #include "bench/support/CompareWithBaseline.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
-#include "platform/engine/prefs/PlayerPrefs.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/TimeSpan.h"
@@ -101,15 +100,11 @@ public:
             {"storeName", "Bench"}, {"itemIds", ids}, {"modifiers", {{"arrayModifiers", slots}}}};
         sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
 
-        engine::PlayerPrefs::UseStore(preferences_);
-        engine::Resources::SetRoot(root_);
         SaveManager::ResetForTests();
         SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
     }
     ~BenchContent() {
         SaveManager::ResetForTests();
-        engine::Resources::SetRoot({});
-        engine::PlayerPrefs::UseStore(nullptr);
         std::filesystem::remove_all(root_);
     }
     BenchContent(const BenchContent&) = delete;
@@ -118,6 +113,7 @@ public:
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
+    engine::Engine engine_{RunOn(preferences_, root_)};
 };
 
 // The plain side: the same numbers in flat structures and the same rules written out once.

@@ -11,10 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchEngine.h"
 #include "bench/support/CompareWithBaseline.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
-#include "platform/engine/prefs/PlayerPrefs.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Guid.h"
 #include "state/save/SaveManager.h"
@@ -43,8 +42,6 @@ public:
         const nlohmann::json catalogue = {{"collections", {{{"name", "Bench"}, {"variables", variables}}}}};
         sys::Files::WriteAllText(root_ / "SaveManager" / "CollectionsNew.json", catalogue.dump());
 
-        engine::PlayerPrefs::UseStore(store_);
-        engine::Resources::SetRoot(root_);
         SaveManager::ResetForTests();
         for (std::size_t i = 0; i < kVariables; ++i) {
             SaveManager::SetPersistentVariable<int>(ids_[i], static_cast<int>(i * 7919 % 100000));
@@ -52,8 +49,6 @@ public:
     }
     ~WrittenStore() {
         SaveManager::ResetForTests();
-        engine::Resources::SetRoot({});
-        engine::PlayerPrefs::UseStore(nullptr);
         std::filesystem::remove_all(root_);
     }
     WrittenStore(const WrittenStore&) = delete;
@@ -65,6 +60,7 @@ public:
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> store_ = std::make_shared<engine::MemoryPreferenceStore>();
+    engine::Engine engine_{RunOn(store_, root_)};
     std::vector<sys::Guid> ids_;
 };
 

@@ -74,7 +74,6 @@ void InventoryFixture::TearDown() {
     Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
     SaveManager::ResetForTests();
     harness_.reset();
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 

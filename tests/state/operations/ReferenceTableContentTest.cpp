@@ -21,7 +21,6 @@ using Quillmoss::VoveVuzuruzad::TypeData;
 TEST(ReferenceTableContentTest, EveryOldNameMapsToADeclaredVariableOfItsKind) {
     const EngineHarness harness;
     SaveManager::ResetForTests();
-    engine::Resources::UnloadAll();
     const engine::LogCapture log;
     const auto table = engine::Resources::Load<OldSave>(OldSave::referenceTablePath);
     ASSERT_TRUE(table);

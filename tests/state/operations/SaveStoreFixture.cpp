@@ -55,7 +55,6 @@ SaveStoreTest::SaveStoreTest() {
 
 SaveStoreTest::~SaveStoreTest() {
     SaveManager::ResetForTests();
-    engine::Resources::SetRoot({});
 }
 
 Quillmoss::VoveVuzuruzad::VariableBase& SaveStoreTest::Variable(const sys::Guid& id) {

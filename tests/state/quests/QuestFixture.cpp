@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/NumberFormat.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
@@ -64,7 +63,6 @@ void QuestFixture::TearDown() {
     QuestManager::OnQuestProgressed().Unsubscribe(onProgressed_);
     SaveManager::ResetForTests();
     harness_.reset();
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 

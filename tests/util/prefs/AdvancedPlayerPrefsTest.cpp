@@ -1,9 +1,7 @@
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "tests/support/EngineHarness.h"
 #include "util/prefs/AdvancedPlayerPrefs.h"
 
 namespace {
@@ -12,10 +10,7 @@ using Tessel_Framework::AdvancedPlayerPrefs;
 
 class AdvancedPlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::UseStore(std::make_shared<engine::MemoryPreferenceStore>());
-    }
-    void TearDown() override { engine::PlayerPrefs::UseStore(nullptr); }
+    EngineHarness harness;
 };
 
 TEST_F(AdvancedPlayerPrefsTest, StoresOneOrZero) {

@@ -4,30 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/sys/DeviceClock.h"
-#include "tests/support/ScopedClockSource.h"
+#include "tests/support/EngineHarness.h"
 #include "util/time/NTimeManager.h"
 
 inline sys::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return sys::DateTime(year, month, day, hour, minute, second, sys::DateTimeKind::Local);
 }
 
-// A fresh memory preference store, a fixed device clock at 2026-12-18 13:05:00 and no debug offset, for
-// tests of the clock's static side and of what stands on it without running frames.
+// A fresh engine (a memory preference store, a fixed device clock at 2026-12-18 13:05:00) and no debug
+// offset, for tests of the clock's static side and of what stands on it without running frames.
 class DeviceClockAndPrefs : public testing::Test {
 protected:
-    DeviceClockAndPrefs() {
-        engine::PlayerPrefs::UseStore(prefs);
-        Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan::Zero);
-    }
+    DeviceClockAndPrefs() { Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan::Zero); }
     ~DeviceClockAndPrefs() override {
         Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan::Zero);
-        engine::PlayerPrefs::UseStore(nullptr);
     }
 
-    std::shared_ptr<engine::MemoryPreferenceStore> prefs = std::make_shared<engine::MemoryPreferenceStore>();
-    ScopedClockSource deviceClock{Local(2026, 12, 18, 13, 5, 0)};
-    sys::FixedClock* const clock = &deviceClock.Clock();
+    EngineHarness harness;
+    sys::FixedClock* const clock = &harness.Clock();
 };

@@ -5,6 +5,7 @@
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/Resources.h"
+#include "tests/support/EngineHarness.h"
 #include "util/time/NTimeManager.h"
 #include "util/time/TimeConfiguration.h"
 
@@ -96,6 +97,7 @@ TEST_F(TimeConfigurationTest, ADictionaryWithUnequalListsIsLeftEmpty) {
 }
 
 TEST(AuthoredTimeConfigurationTest, TheClockLoadsTheAuthoredDay) {
+    const EngineHarness harness;
     const engine::Ref<TimeConfiguration> config = NTimeManager::Config();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->dayDuration, 24);

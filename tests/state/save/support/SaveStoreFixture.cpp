@@ -49,8 +49,6 @@ void SaveStoreFixture::SetUp() {
 void SaveStoreFixture::TearDown() {
     SaveManager::ResetForTests();
     harness_.reset();
-    // Back to the real content for whatever runs next in this process.
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 
