@@ -24,13 +24,13 @@ std::atomic<Engine*> Engine::current_{nullptr};
 
 Engine::Engine(EngineOptions options)
     : options_((Claim(current_, this), std::move(options))),
-      preferences_(options_.preferences),
       clock_(options_.fixedDeltaTime, options_.maximumDeltaTime),
       routines_(clock_),
       application_(
           {options_.persistentDataPath, options_.version, options_.identifier, options_.platformName},
           frameCalls_),
-      scenes_(clock_) {}
+      scenes_(clock_),
+      preferences_(options_.preferences) {}
 
 Engine::~Engine() {
     scenes_.DestroyAll();

@@ -100,11 +100,7 @@ private:
 
     std::thread::id mainThread_ = std::this_thread::get_id();
     MainThreadQueue mainThreadQueue_;
-    // Threads reach these while the engine lives; they are emptied after the run state, whose entries may
-    // still use them while they go.
-    SharedRunState sharedRunState_;
     EngineOptions options_;
-    PreferenceInstallation preferences_;
     FrameClock clock_;
     InputState input_;
     FrameCalls frameCalls_;
@@ -120,6 +116,10 @@ private:
     // Emptied in the destructor after the scenes and before the engine stops being current, so entries
     // still reach the engine while they go.
     RunState runState_;
+    // Threads reach these while the engine lives; the destructor empties the slots after the run state,
+    // whose entries may still use them while they go, and saves the store last.
+    SharedRunState sharedRunState_;
+    PreferenceInstallation preferences_;
     bool inFrame_ = false;
 };
 
