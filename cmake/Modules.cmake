@@ -27,8 +27,7 @@ function(railwick_test_suite target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} railwick_test_support GTest::gtest GTest::gmock
                                           railwick_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "RAILWICK_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content/resources")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # railwick_benchmarks(DEPENDS <targets...>)

@@ -1,7 +1,6 @@
 #include "app/game/GameLoop.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -14,22 +13,10 @@
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "platform/engine/scene/SceneManager.h"
 
-#ifndef RAILWICK_CONTENT_DIR_DEFAULT
-#define RAILWICK_CONTENT_DIR_DEFAULT "content/resources"
-#endif
-
 namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-std::filesystem::path ContentRoot() {
-    if (const char* fromEnvironment = std::getenv("RAILWICK_CONTENT_DIR");
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-    return RAILWICK_CONTENT_DIR_DEFAULT;
-}
 
 bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) {
     return (options.frames && frames >= *options.frames) || (options.seconds && seconds >= *options.seconds);
@@ -50,7 +37,6 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     TerminationSignals termination;
     engine::EngineOptions engineOptions;
     engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
-    engineOptions.contentRoot = ContentRoot();
     engineOptions.persistentDataPath = options.dataDir.string();
     engine::Engine engine(std::move(engineOptions));
     WireLayers();

@@ -14,10 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchEngine.h"
 #include "bench/support/CompareWithBaseline.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/TimeSpan.h"
@@ -103,25 +103,16 @@ public:
             {"storeName", "Bench"}, {"itemIds", ids}, {"modifiers", {{"arrayModifiers", slots}}}};
         sys::Files::WriteAllText(root_ / "Stores" / "Bench.json", store.dump());
 
-        engine::EngineOptions options;
-        options.preferences = preferences_;
-        options.contentRoot = root_;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
         SaveManager::SetPersistentVariable<int>(kLevel, kLevelValue);
     }
-    ~BenchContent() {
-        engine_.reset();
-        engine::Resources::SetRoot({});
-        std::filesystem::remove_all(root_);
-    }
+    ~BenchContent() { std::filesystem::remove_all(root_); }
     BenchContent(const BenchContent&) = delete;
     BenchContent& operator=(const BenchContent&) = delete;
 
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> preferences_ = std::make_shared<engine::MemoryPreferenceStore>();
-    // The run that owns the store; a fresh one per fixture.
-    std::unique_ptr<engine::Engine> engine_;
+    engine::Engine engine_{RunOn(preferences_, root_)};
 };
 
 // The plain side: the same numbers in flat structures and the same rules written out once.

@@ -11,11 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchEngine.h"
 #include "bench/support/CompareWithBaseline.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
-#include "platform/engine/prefs/PlayerPrefs.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Guid.h"
 #include "state/save/SaveManager.h"
@@ -44,19 +43,11 @@ public:
         const nlohmann::json catalogue = {{"collections", {{{"name", "Bench"}, {"variables", variables}}}}};
         sys::Files::WriteAllText(root_ / "SaveManager" / "CollectionsNew.json", catalogue.dump());
 
-        engine::EngineOptions options;
-        options.preferences = store_;
-        options.contentRoot = root_;
-        engine_ = std::make_unique<engine::Engine>(std::move(options));
         for (std::size_t i = 0; i < kVariables; ++i) {
             SaveManager::SetPersistentVariable<int>(ids_[i], static_cast<int>(i * 7919 % 100000));
         }
     }
-    ~WrittenStore() {
-        engine_.reset();
-        engine::Resources::SetRoot({});
-        std::filesystem::remove_all(root_);
-    }
+    ~WrittenStore() { std::filesystem::remove_all(root_); }
     WrittenStore(const WrittenStore&) = delete;
     WrittenStore& operator=(const WrittenStore&) = delete;
 
@@ -66,8 +57,7 @@ public:
 private:
     std::filesystem::path root_;
     std::shared_ptr<engine::PreferenceStore> store_ = std::make_shared<engine::MemoryPreferenceStore>();
-    // The run that owns the store; a fresh one per fixture.
-    std::unique_ptr<engine::Engine> engine_;
+    engine::Engine engine_{RunOn(store_, root_)};
     std::vector<sys::Guid> ids_;
 };
 

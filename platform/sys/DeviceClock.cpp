@@ -24,7 +24,9 @@ public:
     }
 };
 
-// The clock is process-wide by nature (DateTime::Now is static), hence this one shared slot. A plain
+// The clock is process-wide by nature (DateTime::Now is static, and sys sits below the engine, so it
+// cannot know a run), hence this one shared slot. It holds which clock the device reads, not game state;
+// tests put theirs in for their lifetime through ClockSourceOverride. A plain
 // lock guards it: the standard library's atomic shared_ptr hides its lock where race detectors cannot
 // see it, and an uncontended lock costs nothing next to reading a clock.
 class SourceSlot {
@@ -33,9 +35,11 @@ public:
         const std::lock_guard lock(mutex_);
         return source_;
     }
-    void Set(std::shared_ptr<const ClockSource> source) {
+    // The source installed before, released by the caller outside the lock.
+    std::shared_ptr<const ClockSource> Exchange(std::shared_ptr<const ClockSource> source) {
         const std::lock_guard lock(mutex_);
         source_.swap(source);
+        return source;
     }
 
 private:
@@ -52,13 +56,21 @@ std::shared_ptr<const ClockSource> CurrentSource() {
     return InstalledSource().Get();
 }
 
+std::shared_ptr<const ClockSource> Installable(std::shared_ptr<const ClockSource> source) {
+    return source ? std::move(source) : std::make_shared<const SystemClock>();
+}
+
 }  // namespace
 
 void SetClockSource(std::shared_ptr<const ClockSource> source) {
-    if (!source) {
-        source = std::make_shared<const SystemClock>();
-    }
-    InstalledSource().Set(std::move(source));
+    InstalledSource().Exchange(Installable(std::move(source)));
+}
+
+ClockSourceOverride::ClockSourceOverride(std::shared_ptr<const ClockSource> source)
+    : previous_(InstalledSource().Exchange(Installable(std::move(source)))) {}
+
+ClockSourceOverride::~ClockSourceOverride() {
+    InstalledSource().Exchange(std::move(previous_));
 }
 
 FixedClock::FixedClock(DateTime localNow, TimeSpan utcOffset)

@@ -20,6 +20,18 @@ public:
 // nullptr: back to the system clock. Safe against concurrent reads of the clock.
 void SetClockSource(std::shared_ptr<const ClockSource> source);
 
+// Installs a source (nullptr: the system clock) while it lives and puts back the one installed before.
+class ClockSourceOverride {
+public:
+    explicit ClockSourceOverride(std::shared_ptr<const ClockSource> source);
+    ~ClockSourceOverride();
+    ClockSourceOverride(const ClockSourceOverride&) = delete;
+    ClockSourceOverride& operator=(const ClockSourceOverride&) = delete;
+
+private:
+    std::shared_ptr<const ClockSource> previous_;
+};
+
 // A settable clock for tests; thread-safe (read from timer threads).
 class FixedClock final : public ClockSource {
 public:

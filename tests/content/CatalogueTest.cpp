@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/log/Debug.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/Guid.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
 #include "state/save/catalogue/CatalogueLoader.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ namespace DeclaredVariables = Quillmoss::VoveVuzuruzad::DeclaredVariables;
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot({});
         engine::LogCapture log;
         auto loaded = CatalogueLoader::Load(SaveManager::CatalogueResourcePath);
         faults = std::move(loaded.faults);
@@ -29,6 +28,7 @@ protected:
         loggedErrors = log.Count(engine::LogType::Error);
     }
 
+    EngineHarness harness;
     std::unique_ptr<SaveController> catalogue;
     std::vector<std::string> faults;
     int loggedErrors = 0;

@@ -17,6 +17,7 @@
 #include "state/save/SaveManager.h"
 #include "state/save/VariableBase.h"
 #include "state/save/catalogue/CatalogueLoader.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ std::string CatalogueEntry(const InventoryItemBase& item) {
 class InventoryContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot({});
         variables = CatalogueLoader::Load(SaveManager::CatalogueResourcePath).controller;
         ASSERT_NE(variables, nullptr);
         records = engine::Resources::LoadAll<InventoryRecordBase>(InventoriesRecord::ResourceFolder);
         ASSERT_FALSE(records.empty()) << "no inventory record";
     }
 
+    EngineHarness harness;
     std::unique_ptr<SaveController> variables;
     std::vector<engine::Ref<InventoryRecordBase>> records;
 };

@@ -43,7 +43,6 @@ namespace CatalogueLoader = Quillmoss::VoveVuzuruzad::CatalogueLoader;
 class StoresContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot({});
         variables = CatalogueLoader::Load(SaveManager::CatalogueResourcePath).controller;
         ASSERT_NE(variables, nullptr);
         trading = engine::Resources::Load<TradingObject>("Stores/Trading");

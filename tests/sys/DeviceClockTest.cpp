@@ -11,9 +11,10 @@
 namespace sys {
 namespace {
 
+// Whatever a test installs goes when the test ends.
 class DeviceClockTest : public ::testing::Test {
-protected:
-    void TearDown() override { SetClockSource(nullptr); }
+private:
+    ClockSourceOverride clockBefore_{nullptr};
 };
 
 TEST_F(DeviceClockTest, FixedClockDrivesNowTodayAndUtcNow) {
@@ -42,6 +43,15 @@ TEST_F(DeviceClockTest, NullSourceRestoresTheSystemClock) {
     const TimeSpan sinceEpoch = DateTime::UtcNow() - DateTime(1970, 1, 1);
     EXPECT_NEAR(sinceEpoch.TotalSeconds(), static_cast<double>(systemSeconds), 5.0);
     EXPECT_EQ(DateTime::UtcNow().ToLocalTime().Hour(), DateTime::Now().Hour());
+}
+
+TEST_F(DeviceClockTest, AnOverridePutsBackTheSourceBeforeIt) {
+    SetClockSource(std::make_shared<FixedClock>(DateTime(2000, 1, 1)));
+    {
+        const ClockSourceOverride inner(std::make_shared<FixedClock>(DateTime(2030, 6, 1)));
+        EXPECT_EQ(DateTime::Now(), DateTime(2030, 6, 1));
+    }
+    EXPECT_EQ(DateTime::Now(), DateTime(2000, 1, 1));
 }
 
 TEST_F(DeviceClockTest, SystemClockHasSubSecondPrecision) {

@@ -4,25 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/threading/ServiceSlot.h"
+#include "platform/engine/app/ServiceSlot.h"
 
 namespace engine {
 namespace {
 
-class SilentAnalyticsSink final : public AnalyticsSink {
-public:
-    AnalyticsResult Send(const AnalyticsEvent& /*event*/) override { return AnalyticsResult::Ok; }
-};
+using SinkSlot = ServiceSlot<AnalyticsSink>;
 
-struct Installation {
+struct Switch {
     std::atomic<bool> enabled{true};
-    ServiceSlot<AnalyticsSink, SilentAnalyticsSink> sink;
 };
-
-Installation& TheInstallation() {
-    static Installation installation;
-    return installation;
-}
 
 AnalyticsResult Send(const AnalyticsEvent& event) {
     if (!Analytics::Enabled()) {
@@ -31,25 +22,29 @@ AnalyticsResult Send(const AnalyticsEvent& event) {
     if (event.name.empty()) {
         return AnalyticsResult::InvalidData;
     }
-    return TheInstallation().sink.Current()->Send(event);
+    const auto sink = SinkSlot::Installed();
+    return sink ? sink->Send(event) : AnalyticsResult::Ok;
 }
 
 }  // namespace
 
-bool Analytics::Enabled() noexcept {
-    return TheInstallation().enabled.load();
+bool Analytics::Enabled() {
+    const Switch* analytics = FindSharedPerRun<Switch>();
+    return analytics == nullptr || analytics->enabled.load();
 }
 
-void Analytics::SetEnabled(bool enabled) noexcept {
-    TheInstallation().enabled.store(enabled);
+void Analytics::SetEnabled(bool enabled) {
+    if (Engine::TryCurrent() != nullptr) {
+        SharedPerRun<Switch>().enabled.store(enabled);
+    }
 }
 
 void Analytics::UseSink(std::shared_ptr<AnalyticsSink> sink) {
-    TheInstallation().sink.Use(std::move(sink));
+    SinkSlot::Use(std::move(sink));
 }
 
 std::shared_ptr<AnalyticsSink> Analytics::InstalledSink() {
-    return TheInstallation().sink.Installed();
+    return SinkSlot::Installed();
 }
 
 AnalyticsResult Analytics::CustomEvent(std::string_view eventName) {

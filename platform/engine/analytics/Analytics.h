@@ -11,17 +11,19 @@
 namespace engine {
 
 // The engine's own analytics, as game code sees it: custom events with a name and optional data, each
-// answered at once with a result. The events go to the installed sink; until one is installed (or after
-// UseSink(nullptr)) a silent sink takes every event and answers Ok, so the game runs without a service.
-// Thread-safe.
+// answered at once with a result. The events go to the sink installed in the running engine; until one is
+// installed (or after UseSink(nullptr)), and with no engine running, every event is taken silently and
+// answered Ok, so the game runs without a service. Thread-safe while the engine lives.
 class Analytics {
 public:
     Analytics() = delete;
 
-    // On by default. While off, every send answers AnalyticsDisabled and reaches no sink.
-    [[nodiscard]] static bool Enabled() noexcept;
-    static void SetEnabled(bool enabled) noexcept;
+    // On at the start of each run. While off, every send answers AnalyticsDisabled and reaches no sink.
+    // With no engine running it reads on, and setting it does nothing.
+    [[nodiscard]] static bool Enabled();
+    static void SetEnabled(bool enabled);
 
+    // Throws std::logic_error when no engine runs.
     static void UseSink(std::shared_ptr<AnalyticsSink> sink);
     // The sink installed through UseSink, or null while the silent one serves.
     [[nodiscard]] static std::shared_ptr<AnalyticsSink> InstalledSink();

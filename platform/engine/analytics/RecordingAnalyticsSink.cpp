@@ -25,7 +25,10 @@ RecordingAnalyticsSink::RecordingAnalyticsSink()
 }
 
 RecordingAnalyticsSink::~RecordingAnalyticsSink() {
-    Analytics::UseSink(previous_);
+    // A sink that went with its run (or that another replaced) is not put back over a later one.
+    if (Analytics::InstalledSink() == recorder_) {
+        Analytics::UseSink(previous_);
+    }
 }
 
 std::vector<AnalyticsEvent> RecordingAnalyticsSink::Events() const {

@@ -11,8 +11,9 @@ namespace engine {
 
 class AnalyticsSink;
 
-// Installs itself as the analytics sink while it lives and records every event that reaches it, so tests
-// can assert on what was sent; the sink installed before it comes back when it goes. Each event is
+// Installs itself as the running engine's analytics sink while it lives and records every event that
+// reaches it, so tests can assert on what was sent; the sink installed before it comes back when it goes.
+// Made while an engine runs (else it throws std::logic_error). Each event is
 // answered with the result chosen through AnswerWith (Ok at first), recorded whatever the answer.
 //
 //     RecordingAnalyticsSink analytics;

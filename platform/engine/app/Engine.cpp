@@ -5,8 +5,6 @@
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/ScopedAssignment.h"
 #include "platform/engine/log/Debug.h"
-#include "platform/engine/prefs/PlayerPrefs.h"
-#include "platform/engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -31,29 +29,14 @@ Engine::Engine(EngineOptions options)
       application_(
           {options_.persistentDataPath, options_.version, options_.identifier, options_.platformName},
           frameCalls_),
-      scenes_(clock_) {
-    try {
-        if (options_.preferences) {
-            PlayerPrefs::UseStore(options_.preferences);
-        }
-        if (!options_.contentRoot.empty()) {
-            Resources::SetRoot(options_.contentRoot);
-        }
-    } catch (...) {
-        current_.store(nullptr, std::memory_order_release);
-        throw;
-    }
-}
+      scenes_(clock_),
+      preferences_(options_.preferences) {}
 
 Engine::~Engine() {
     scenes_.DestroyAll();
     runState_.Clear();
     SavePreferences();
-    if (options_.preferences) {
-        PlayerPrefs::UseStore(nullptr);
-    }
-    // Loaded resources are objects of this run; the next engine reads its content afresh.
-    Resources::UnloadAll();
+    sharedRunState_.Clear();
     current_.store(nullptr, std::memory_order_release);
 }
 
@@ -114,11 +97,12 @@ void Engine::Quit() {
 }
 
 void Engine::SavePreferences() {
-    if (!options_.preferences) {
+    const auto store = preferences_.Installed();
+    if (!store) {
         return;
     }
     try {
-        options_.preferences->Save();
+        store->Save();
     } catch (const std::exception& exception) {
         Debug::LogError(std::string("The preference store could not be saved: ") + exception.what());
     }

@@ -8,11 +8,13 @@
 #include "platform/engine/app/EngineOptions.h"
 #include "platform/engine/app/RenderHooks.h"
 #include "platform/engine/app/RunState.h"
+#include "platform/engine/app/SharedRunState.h"
 #include "platform/engine/core/ConstructionScope.h"
 #include "platform/engine/core/DestroyQueue.h"
 #include "platform/engine/core/FrameCalls.h"
 #include "platform/engine/core/PrefabRegistry.h"
 #include "platform/engine/input/InputState.h"
+#include "platform/engine/prefs/PreferenceInstallation.h"
 #include "platform/engine/routines/RoutineScheduler.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/scene/SceneSystem.h"
@@ -22,8 +24,9 @@
 namespace engine {
 
 // The one running engine: it owns the scenes and everything in them, the frame clock, the input, the
-// application's state, the routines and the prefab and scene registries, and serves the static
-// facades (Time, Input, SceneManager, Application, Prefabs, PlayerPrefs and Resources as configured).
+// application's state, the routines, the prefab and scene registries, the preference store and the
+// run-wide state of every layer, and serves the static facades (Time, Input, SceneManager, Application,
+// Prefabs, PlayerPrefs, Resources, ...). A fresh engine is a fresh run: nothing of an earlier run is left.
 // Its owner (the app's main loop or the test harness) drives it: Step once per frame, and the
 // application's pause, focus and quit.
 //
@@ -39,8 +42,8 @@ class Engine {
 public:
     // Throws std::logic_error when another engine is running.
     explicit Engine(EngineOptions options = {});
-    // Destroys every object (OnDisable, OnDestroy), saves the preference store it installed and
-    // uninstalls it.
+    // Destroys every object (OnDisable, OnDestroy), then the run-wide state, and saves the preference
+    // store.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -86,6 +89,9 @@ public:
     [[nodiscard]] RunState& GetRunState() noexcept { return runState_; }
     // Any thread.
     [[nodiscard]] MainThreadQueue& GetMainThreadQueue() noexcept { return mainThreadQueue_; }
+    [[nodiscard]] PreferenceInstallation& GetPreferences() noexcept { return preferences_; }
+    // Run-wide slots that any thread reaches; see SharedPerRun.h.
+    [[nodiscard]] SharedRunState& GetSharedRunState() noexcept { return sharedRunState_; }
 
 private:
     void SavePreferences();
@@ -110,6 +116,10 @@ private:
     // Emptied in the destructor after the scenes and before the engine stops being current, so entries
     // still reach the engine while they go.
     RunState runState_;
+    // Threads reach these while the engine lives; the destructor empties the slots after the run state,
+    // whose entries may still use them while they go, and saves the store last.
+    SharedRunState sharedRunState_;
+    PreferenceInstallation preferences_;
     bool inFrame_ = false;
 };
 

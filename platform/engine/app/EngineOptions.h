@@ -11,10 +11,10 @@ class PreferenceStore;
 // How an engine starts. The app fills it from its command line; the test harness with a memory store
 // and a temporary data folder.
 struct EngineOptions {
-    // Installed for PlayerPrefs while the engine runs, and saved at pause and quit. Null leaves
-    // PlayerPrefs as it is.
+    // What PlayerPrefs serves while the engine runs, saved at pause, quit and the engine's end. Null: a
+    // memory store, so nothing is kept.
     std::shared_ptr<PreferenceStore> preferences;
-    // The root of Resources; empty leaves it as it is.
+    // The root of Resources; empty: the default content folder (see ContentRoot.h).
     std::filesystem::path contentRoot;
     // The app's data folder (the app's --data-dir), as Application reports it.
     std::string persistentDataPath;

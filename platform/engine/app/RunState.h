@@ -57,6 +57,9 @@ public:
     }
 
 private:
+    // Numbers types the same way for the thread-shared table.
+    friend class SharedRunState;
+
     struct Holder {
         virtual ~Holder() = default;
     };

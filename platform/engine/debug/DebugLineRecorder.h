@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Records every line added to the overlay while it lives, whatever its kind and however soon it expires,
-// so tests can check what a shape drew.
+// Records every line added to the running engine's overlay while it lives, whatever its kind and however
+// soon it expires, so tests can check what a shape drew. Made while an engine runs (else it throws
+// std::logic_error).
 class DebugLineRecorder {
 public:
     DebugLineRecorder();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/engine/app/SharedPerRun.h"
 #include "platform/engine/debug/detail/DebugLineSink.h"
 #include "platform/engine/time/Time.h"
 
@@ -32,9 +33,9 @@ struct Overlay {
     }
 };
 
-Overlay& TheOverlay() {
-    static Overlay overlay;
-    return overlay;
+// The running engine's overlay; with no engine running there is nothing to draw on.
+Overlay* TheOverlay() {
+    return Engine::TryCurrent() != nullptr ? &SharedPerRun<Overlay>() : nullptr;
 }
 
 }  // namespace
@@ -51,56 +52,64 @@ void DebugLines::DrawRay(const Vector3& start, const Vector3& direction, const C
 
 void DebugLines::Add(DebugLine line) {
     line.duration = std::max(line.duration, 0.0f);
+    Overlay* overlay = TheOverlay();
+    if (overlay == nullptr) {
+        return;
+    }
     const std::int32_t frame = Time::FrameCount();
     const float now = Time::UnscaledTime();
 
-    Overlay& overlay = TheOverlay();
-    const std::scoped_lock lock(overlay.mutex);
-    for (const auto& sink : overlay.sinks) {
+    const std::scoped_lock lock(overlay->mutex);
+    for (const auto& sink : overlay->sinks) {
         sink->Record(line);
     }
-    if (overlay.lines.size() >= kMaximumLines) {
-        overlay.DropExpired(frame, now);
-        while (overlay.lines.size() >= kMaximumLines) {
-            overlay.lines.pop_front();
+    if (overlay->lines.size() >= kMaximumLines) {
+        overlay->DropExpired(frame, now);
+        while (overlay->lines.size() >= kMaximumLines) {
+            overlay->lines.pop_front();
         }
     }
-    overlay.lines.push_back({line, frame, now + line.duration});
+    overlay->lines.push_back({line, frame, now + line.duration});
 }
 
 std::vector<DebugLine> DebugLines::Visible() {
+    Overlay* overlay = FindSharedPerRun<Overlay>();
+    if (overlay == nullptr) {
+        return {};
+    }
     const std::int32_t frame = Time::FrameCount();
     const float now = Time::UnscaledTime();
 
-    Overlay& overlay = TheOverlay();
-    const std::scoped_lock lock(overlay.mutex);
-    overlay.DropExpired(frame, now);
+    const std::scoped_lock lock(overlay->mutex);
+    overlay->DropExpired(frame, now);
     std::vector<DebugLine> visible;
-    visible.reserve(overlay.lines.size());
-    for (const StampedLine& stamped : overlay.lines) {
+    visible.reserve(overlay->lines.size());
+    for (const StampedLine& stamped : overlay->lines) {
         visible.push_back(stamped.line);
     }
     return visible;
 }
 
 void DebugLines::Clear() {
-    Overlay& overlay = TheOverlay();
-    const std::scoped_lock lock(overlay.mutex);
-    overlay.lines.clear();
+    if (Overlay* overlay = FindSharedPerRun<Overlay>()) {
+        const std::scoped_lock lock(overlay->mutex);
+        overlay->lines.clear();
+    }
 }
 
 namespace detail {
 
 void AttachDebugLineSink(std::shared_ptr<DebugLineRecorder::Sink> sink) {
-    Overlay& overlay = TheOverlay();
+    Overlay& overlay = SharedPerRun<Overlay>();
     const std::scoped_lock lock(overlay.mutex);
     overlay.sinks.push_back(std::move(sink));
 }
 
 void DetachDebugLineSink(const std::shared_ptr<DebugLineRecorder::Sink>& sink) {
-    Overlay& overlay = TheOverlay();
-    const std::scoped_lock lock(overlay.mutex);
-    std::erase(overlay.sinks, sink);
+    if (Overlay* overlay = FindSharedPerRun<Overlay>()) {
+        const std::scoped_lock lock(overlay->mutex);
+        std::erase(overlay->sinks, sink);
+    }
 }
 
 }  // namespace detail

@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// The development overlay's list of lines. Game code draws into it from anywhere; the front end shows
-// Visible() each frame. A line stays for its duration in unscaled frame time (so a frozen time scale does
-// not pin it on screen), and always through the frame it was drawn in, which is all a duration of 0 gets.
-// Thread-safe.
+// The development overlay's list of lines, one per run. Game code draws into it from anywhere; the front
+// end shows Visible() each frame. A line stays for its duration in unscaled frame time (so a frozen time
+// scale does not pin it on screen), and always through the frame it was drawn in, which is all a duration
+// of 0 gets. With no engine running there is no overlay: lines go nowhere and none are visible.
+// Thread-safe while the engine lives.
 class DebugLines {
 public:
     DebugLines() = delete;
@@ -26,8 +27,8 @@ public:
     [[nodiscard]] static std::vector<DebugLine> Visible();
     static void Clear();
 
-    // With no engine running the frame never moves on, so nothing expires: past this many lines the oldest
-    // give way, and a forgotten overlay cannot grow without end.
+    // While no frame runs nothing expires: past this many lines the oldest give way, and a forgotten
+    // overlay cannot grow without end.
     static constexpr std::size_t kMaximumLines = 65536;
 };
 

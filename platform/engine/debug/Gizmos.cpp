@@ -1,34 +1,26 @@
 #include "platform/engine/debug/Gizmos.h"
 
-#include <mutex>
-
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/debug/DebugLines.h"
 
 namespace engine {
 namespace {
 
 struct AidPen {
-    std::mutex mutex;
     Color color = Color::white;
 };
-
-AidPen& ThePen() {
-    static AidPen pen;
-    return pen;
-}
 
 }  // namespace
 
 Color Gizmos::GetColor() {
-    AidPen& pen = ThePen();
-    const std::scoped_lock lock(pen.mutex);
-    return pen.color;
+    const AidPen* pen = FindPerRun<AidPen>();
+    return pen != nullptr ? pen->color : Color::white;
 }
 
 void Gizmos::SetColor(const Color& color) {
-    AidPen& pen = ThePen();
-    const std::scoped_lock lock(pen.mutex);
-    pen.color = color;
+    if (Engine::TryCurrent() != nullptr) {
+        PerRun<AidPen>().color = color;
+    }
 }
 
 void Gizmos::DrawLine(const Vector3& from, const Vector3& to) {

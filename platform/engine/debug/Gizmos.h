@@ -7,12 +7,14 @@ namespace engine {
 
 // The editor's scene aids: lines in the current aid colour, shown for one frame, marked as aids in the
 // overlay so the front end can show or hide them apart from debug lines. Main thread, like the editor's
-// aid drawing it stands in for.
+// aid drawing it stands in for. The pen belongs to the run; with no engine running it reads white and
+// keeps no colour.
 class Gizmos {
 public:
     Gizmos() = delete;
 
-    // White until someone sets it; drawing code sets its own and puts the caller's back.
+    // White at the start of each run until someone sets it; drawing code sets its own and puts the
+    // caller's back.
     [[nodiscard]] static Color GetColor();
     static void SetColor(const Color& color);
 

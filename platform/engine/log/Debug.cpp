@@ -21,6 +21,9 @@ struct Console {
     }
 };
 
+// The one console of the process, not of a run: logging comes from any thread, and before the first engine
+// and after the last (a failed start, a store closed at exit), so no engine can own it. It holds no game
+// state, only where lines go; a LogCapture adds and removes its own sink.
 Console& TheConsole() {
     static Console console;
     return console;

@@ -1,44 +1,17 @@
 #include "platform/engine/prefs/PlayerPrefs.h"
 
-#include <mutex>
 #include <utility>
 
-#include "platform/engine/log/Debug.h"
-#include "platform/engine/prefs/MemoryPreferenceStore.h"
+#include "platform/engine/app/Engine.h"
 
 namespace engine {
-namespace {
-
-struct Installation {
-    std::mutex mutex;
-    std::shared_ptr<PreferenceStore> store;
-};
-
-Installation& TheInstallation() {
-    static Installation installation;
-    return installation;
-}
-
-}  // namespace
 
 void PlayerPrefs::UseStore(std::shared_ptr<PreferenceStore> store) {
-    auto& installation = TheInstallation();
-    std::lock_guard lock(installation.mutex);
-    installation.store = std::move(store);
+    Engine::Current().GetPreferences().Use(std::move(store));
 }
 
 std::shared_ptr<PreferenceStore> PlayerPrefs::Store() {
-    auto& installation = TheInstallation();
-    std::unique_lock lock(installation.mutex);
-    if (installation.store) {
-        return installation.store;
-    }
-    installation.store = std::make_shared<MemoryPreferenceStore>();
-    auto store = installation.store;
-    lock.unlock();
-    Debug::LogWarning(
-        "PlayerPrefs: no preference store installed; using a memory store, nothing will be kept");
-    return store;
+    return Engine::Current().GetPreferences().Store();
 }
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {

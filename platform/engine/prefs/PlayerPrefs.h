@@ -9,9 +9,10 @@
 
 namespace engine {
 
-// The game's door to the preference store: static calls forwarded to the installed store.
-// Until a store is installed (or after UseStore(nullptr)) a fresh memory store serves, with one
-// warning that nothing will be kept. Thread-safe.
+// The game's door to the preference store: static calls forwarded to the store of the running engine
+// (the one its options gave, or one installed through UseStore). While it has none (or after
+// UseStore(nullptr)) a fresh memory store serves, with one warning that nothing will be kept. Every call
+// throws std::logic_error when no engine runs. Thread-safe while the engine lives.
 class PlayerPrefs {
 public:
     PlayerPrefs() = delete;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "platform/engine/app/SharedPerRun.h"
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,7 @@ std::uint32_t SeedFromClock() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32U));
 }
 
+// The run's source: each run starts from its own clock seed. Threads draw from it one at a time.
 class SharedGenerator {
 public:
     template <class Use>
@@ -28,8 +31,7 @@ private:
 };
 
 SharedGenerator& Shared() {
-    static SharedGenerator shared;
-    return shared;
+    return SharedPerRun<SharedGenerator>();
 }
 
 }  // namespace

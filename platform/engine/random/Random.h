@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The engine's one shared random source. It starts seeded from the clock, so runs differ; tests call
-// InitState for a repeatable sequence, or save and restore the state around a draw. Thread-safe.
+// The running engine's one shared random source. Each run starts it seeded from the clock, so runs differ;
+// tests call InitState for a repeatable sequence, or save and restore the state around a draw. Every call
+// throws std::logic_error when no engine runs. Thread-safe while the engine lives.
 class Random {
 public:
     Random() = delete;

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <system_error>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/resources/ContentRoot.h"
 #include "platform/engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -24,39 +24,23 @@ constexpr std::array<std::string_view, 1> kRecordExtensions = {".json"};
 constexpr std::array<std::string_view, 4> kTextExtensions = {".txt", ".json", ".csv", ".tsv"};
 constexpr std::string_view kTypeMember = "$type";
 
-#ifdef RAILWICK_DEFAULT_CONTENT_DIR
-constexpr std::string_view kBuiltInRoot = RAILWICK_DEFAULT_CONTENT_DIR;
-#else
-constexpr std::string_view kBuiltInRoot = "content/resources";
-#endif
-
 using LoadedObjects = std::map<std::string, std::vector<std::unique_ptr<Object>>, std::less<>>;
 
+// What one run has loaded, and from where.
 struct Library {
-    std::recursive_mutex mutex;  // loading a record may load others from its hooks
-    std::optional<std::filesystem::path> root;
+    std::filesystem::path configuredRoot = ConfiguredRoot();
+    std::filesystem::path root = configuredRoot;
     LoadedObjects loaded;
     std::map<std::string, RecordType, std::less<>> registered;
+
+    static std::filesystem::path ConfiguredRoot() {
+        const auto& fromOptions = Engine::Current().Options().contentRoot;
+        return fromOptions.empty() ? DefaultContentRoot() : fromOptions;
+    }
 };
 
 Library& TheLibrary() {
-    static Library library;
-    return library;
-}
-
-std::filesystem::path DefaultRoot() {
-    if (const char* configured = std::getenv("RAILWICK_CONTENT_DIR");
-        configured != nullptr && *configured != '\0') {
-        return configured;
-    }
-    return std::filesystem::path(kBuiltInRoot);
-}
-
-const std::filesystem::path& RootOf(Library& library) {
-    if (!library.root) {
-        library.root = DefaultRoot();
-    }
-    return *library.root;
+    return PerRun<Library>();
 }
 
 bool IsTextAsset(const Object& object) {
@@ -179,22 +163,18 @@ const RecordType* ChooseType(const Library& library, const Json& json, const Rec
 
 void Resources::SetRoot(std::filesystem::path root) {
     auto& library = TheLibrary();
-    LoadedObjects unloaded;  // destroyed once the lock is released
-    std::lock_guard lock(library.mutex);
-    std::optional<std::filesystem::path> next;
-    if (!root.empty()) {
-        next = std::move(root);
+    if (root.empty()) {
+        root = library.configuredRoot;
     }
-    if (next != library.root) {
-        library.root = std::move(next);
+    if (root != library.root) {
+        library.root = std::move(root);
+        LoadedObjects unloaded;
         unloaded.swap(library.loaded);
     }
 }
 
 std::filesystem::path Resources::Root() {
-    auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
-    return RootOf(library);
+    return TheLibrary().root;
 }
 
 Object* Resources::LoadRecord(std::string_view path, const RecordType& type, OtherType otherType) {
@@ -203,12 +183,11 @@ Object* Resources::LoadRecord(std::string_view path, const RecordType& type, Oth
         return nullptr;
     }
     auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
     if (Object* loaded = FindLoaded(library, *normalized, type.isInstance)) {
         return loaded;
     }
 
-    const std::filesystem::path file = RootOf(library) / (*normalized + std::string(kRecordExtensions[0]));
+    const std::filesystem::path file = library.root / (*normalized + std::string(kRecordExtensions[0]));
     const auto text = ReadResourceFile(file);
     if (!text) {
         return nullptr;
@@ -243,12 +222,11 @@ TextAsset* Resources::LoadText(std::string_view path) {
         return nullptr;
     }
     auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
     if (Object* loaded = FindLoaded(library, *normalized, IsTextAsset)) {
         return static_cast<TextAsset*>(loaded);
     }
     for (const std::string_view extension : kTextExtensions) {
-        if (auto text = ReadResourceFile(RootOf(library) / (*normalized + std::string(extension)))) {
+        if (auto text = ReadResourceFile(library.root / (*normalized + std::string(extension)))) {
             return Keep(
                 library, *normalized,
                 std::make_unique<TextAsset>(std::string(ResourceStem(*normalized)), std::move(*text)));
@@ -263,9 +241,8 @@ std::vector<Object*> Resources::LoadAllRecords(std::string_view folder, const Re
         return {};
     }
     auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
     std::vector<Object*> records;
-    for (const auto& path : ResourcePathsIn(RootOf(library), *normalized, kRecordExtensions)) {
+    for (const auto& path : ResourcePathsIn(library.root, *normalized, kRecordExtensions)) {
         if (Object* record = LoadRecord(path, type, OtherType::Skip)) {
             records.push_back(record);
         }
@@ -279,9 +256,8 @@ std::vector<TextAsset*> Resources::LoadAllTexts(std::string_view folder) {
         return {};
     }
     auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
     std::vector<TextAsset*> texts;
-    for (const auto& path : ResourcePathsIn(RootOf(library), *normalized, kTextExtensions)) {
+    for (const auto& path : ResourcePathsIn(library.root, *normalized, kTextExtensions)) {
         if (TextAsset* text = LoadText(path)) {
             texts.push_back(text);
         }
@@ -291,7 +267,6 @@ std::vector<TextAsset*> Resources::LoadAllTexts(std::string_view folder) {
 
 void Resources::Register(const RecordType& type) {
     auto& library = TheLibrary();
-    std::lock_guard lock(library.mutex);
     const auto [registered, added] = library.registered.try_emplace(std::string(type.name), type);
     if (!added && *registered->second.identity != *type.identity) {
         Debug::LogError(fmt::format("Resources: two record types are registered as '{}'; the first one stays",
@@ -300,10 +275,12 @@ void Resources::Register(const RecordType& type) {
 }
 
 void Resources::UnloadAsset(const Object& asset) {
-    auto& library = TheLibrary();
-    std::unique_ptr<Object> unloaded;  // destroyed once the lock is released
-    std::lock_guard lock(library.mutex);
-    for (auto entry = library.loaded.begin(); entry != library.loaded.end(); ++entry) {
+    auto* library = FindPerRun<Library>();
+    if (library == nullptr) {
+        return;
+    }
+    std::unique_ptr<Object> unloaded;  // destroyed once out of the library
+    for (auto entry = library->loaded.begin(); entry != library->loaded.end(); ++entry) {
         auto& objects = entry->second;
         const auto found =
             std::find_if(objects.begin(), objects.end(),
@@ -312,7 +289,7 @@ void Resources::UnloadAsset(const Object& asset) {
             unloaded = std::move(*found);
             objects.erase(found);
             if (objects.empty()) {
-                library.loaded.erase(entry);
+                library->loaded.erase(entry);
             }
             return;
         }
@@ -320,10 +297,10 @@ void Resources::UnloadAsset(const Object& asset) {
 }
 
 void Resources::UnloadAll() {
-    auto& library = TheLibrary();
-    LoadedObjects unloaded;  // destroyed once the lock is released
-    std::lock_guard lock(library.mutex);
-    unloaded.swap(library.loaded);
+    if (auto* library = FindPerRun<Library>()) {
+        LoadedObjects unloaded;  // destroyed once out of the library
+        unloaded.swap(library->loaded);
+    }
 }
 
 }  // namespace engine

@@ -23,13 +23,15 @@ namespace engine {
 // from it (RegisterType), and otherwise it is a record of another type: none from Load (with a
 // warning), skipped by LoadAll. Folders that mix record types therefore mark their files.
 //
-// The root defaults to $RAILWICK_CONTENT_DIR, else the build's content folder, else
-// "content/resources". Thread-safe; the objects themselves belong to the main thread.
+// What is loaded belongs to the running engine: a fresh engine reads its content afresh, from the root its
+// options name, else the default content folder (ContentRoot.h). Main thread only, like the objects it
+// hands out; every call but the unloads (which then have nothing to do) throws std::logic_error when no
+// engine runs.
 class Resources {
 public:
     Resources() = delete;
 
-    // An empty path goes back to the default. A new root unloads everything loaded so far.
+    // An empty path goes back to the engine's own root. A new root unloads everything loaded so far.
     static void SetRoot(std::filesystem::path root);
     [[nodiscard]] static std::filesystem::path Root();
 
@@ -64,7 +66,7 @@ public:
         return loaded;
     }
 
-    // Lets files whose "$type" names T load where a base of T is asked for.
+    // Lets files whose "$type" names T load where a base of T is asked for, for the rest of the run.
     template <ResourceRecord T>
     static void RegisterType() {
         static_assert(JsonRecord<T> && !std::is_abstract_v<T>, "only concrete mapped records can be built");

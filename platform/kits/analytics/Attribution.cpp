@@ -2,33 +2,27 @@
 
 #include <utility>
 
-#include "platform/engine/threading/ServiceSlot.h"
+#include "platform/engine/app/ServiceSlot.h"
 
 namespace kits {
 namespace {
 
-class SilentAttributionKit final : public AttributionKit {
-public:
-    void TrackEvent(const AttributionEvent& /*event*/) override {}
-};
-
-engine::ServiceSlot<AttributionKit, SilentAttributionKit>& Slot() {
-    static engine::ServiceSlot<AttributionKit, SilentAttributionKit> slot;
-    return slot;
-}
+using KitSlot = engine::ServiceSlot<AttributionKit>;
 
 }  // namespace
 
 void Attribution::UseKit(std::shared_ptr<AttributionKit> kit) {
-    Slot().Use(std::move(kit));
+    KitSlot::Use(std::move(kit));
 }
 
 std::shared_ptr<AttributionKit> Attribution::InstalledKit() {
-    return Slot().Installed();
+    return KitSlot::Installed();
 }
 
 void Attribution::TrackEvent(const AttributionEvent& event) {
-    Slot().Current()->TrackEvent(event);
+    if (const auto kit = KitSlot::Installed()) {
+        kit->TrackEvent(event);
+    }
 }
 
 }  // namespace kits

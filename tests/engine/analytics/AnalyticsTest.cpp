@@ -12,6 +12,7 @@
 #include "platform/engine/analytics/AnalyticsData.h"
 #include "platform/engine/analytics/AnalyticsResult.h"
 #include "platform/engine/analytics/RecordingAnalyticsSink.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ using engine::Vector3;
 
 class AnalyticsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Analytics::SetEnabled(true); }
-
+    EngineHarness harness;
     RecordingAnalyticsSink analytics;
 };
 
@@ -73,6 +73,7 @@ TEST_F(AnalyticsTest, TheSinksAnswerIsTheResult) {
 }
 
 TEST(AnalyticsSinks, ARecorderPutsBackTheSinkBeforeIt) {
+    EngineHarness harness;
     ASSERT_EQ(Analytics::InstalledSink(), nullptr);
     EXPECT_EQ(Analytics::CustomEvent("Unheard"), AnalyticsResult::Ok);
     {
@@ -92,6 +93,7 @@ TEST(AnalyticsSinks, ARecorderPutsBackTheSinkBeforeIt) {
 }
 
 TEST(AnalyticsSinks, SendersOnSeveralThreadsAreAllRecorded) {
+    EngineHarness harness;
     RecordingAnalyticsSink analytics;
     constexpr int kThreads = 4;
     constexpr int kEventsEach = 200;

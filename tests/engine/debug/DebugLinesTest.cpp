@@ -31,12 +31,9 @@ protected:
 class DebugLinesTest : public ::testing::Test {
 protected:
     DebugLinesTest() {
-        DebugLines::Clear();
         // Stands in for the front end, which shows the overlay after the frame's updates.
         harness_.Engine().AddRenderHook([this] { shown_.push_back(DebugLines::Visible().size()); });
     }
-    ~DebugLinesTest() override { DebugLines::Clear(); }
-
     EngineHarness harness_;
     LineDrawer& drawer_ = GameObject::Create("Drawer").AddComponent<LineDrawer>();
     std::vector<std::size_t> shown_;
@@ -74,8 +71,8 @@ TEST_F(DebugLinesTest, RecorderSeesEveryLineWithItsKind) {
     EXPECT_EQ(shown_, (std::vector<std::size_t>{2, 0}));
 }
 
-TEST(DebugLinesWithoutEngineTest, OldestLinesGiveWayPastTheLimit) {
-    DebugLines::Clear();
+TEST(DebugLinesLimitTest, WhileNoFrameRunsTheOldestLinesGiveWayPastTheLimit) {
+    EngineHarness harness;
     for (std::size_t i = 0; i < DebugLines::kMaximumLines + 10; ++i) {
         DebugLines::DrawLine(Vector3::zero, Vector3{static_cast<float>(i), 0.0f, 0.0f});
     }

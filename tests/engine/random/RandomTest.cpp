@@ -1,11 +1,13 @@
 #include <climits>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/random/Random.h"
+#include "tests/support/EngineHarness.h"
 
 namespace engine {
 namespace {
@@ -19,13 +21,30 @@ std::vector<int> Draws(int seed, int count) {
     return draws;
 }
 
-TEST(RandomTest, ASeedGivesTheSameSequenceEveryTime) {
+class RandomTest : public ::testing::Test {
+protected:
+    EngineHarness harness;
+};
+
+TEST(RandomRunTest, EachRunHasItsOwnSourceAndNoneRunsWithoutAnEngine) {
+    Random::State seeded;
+    {
+        EngineHarness harness;
+        Random::InitState(42);
+        seeded = Random::GetState();
+    }
+    EXPECT_THROW((void)Random::Value(), std::logic_error);
+    EngineHarness harness;
+    EXPECT_NE(Random::GetState(), seeded) << "the next run starts from its own clock seed";
+}
+
+TEST_F(RandomTest, ASeedGivesTheSameSequenceEveryTime) {
     EXPECT_EQ(Draws(42, 20), Draws(42, 20));
     EXPECT_NE(Draws(42, 20), Draws(43, 20));
     EXPECT_EQ(Draws(0, 5), Draws(0, 5));
 }
 
-TEST(RandomTest, IntegerRangeExcludesItsUpperBound) {
+TEST_F(RandomTest, IntegerRangeExcludesItsUpperBound) {
     struct Case {
         int min;
         int max;
@@ -47,13 +66,13 @@ TEST(RandomTest, IntegerRangeExcludesItsUpperBound) {
     }
 }
 
-TEST(RandomTest, AnEmptyOrInvertedIntegerRangeGivesItsMinimum) {
+TEST_F(RandomTest, AnEmptyOrInvertedIntegerRangeGivesItsMinimum) {
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
     EXPECT_EQ(Random::Range(-1, -9), -1);
 }
 
-TEST(RandomTest, RealRangeStaysWithinItsBoundsInEitherOrder) {
+TEST_F(RandomTest, RealRangeStaysWithinItsBoundsInEitherOrder) {
     Random::InitState(11);
     for (int i = 0; i < 500; ++i) {
         const float forward = Random::Range(-2.5f, 4.0f);
@@ -69,7 +88,7 @@ TEST(RandomTest, RealRangeStaysWithinItsBoundsInEitherOrder) {
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }
 
-TEST(RandomTest, RealDrawsReachBothEnds) {
+TEST_F(RandomTest, RealDrawsReachBothEnds) {
     // States chosen so the next output's low 23 bits are all zeros, then all ones.
     Random::SetState({0, 1, 0, 0});
     EXPECT_EQ(Random::Value(), 0.0f);
@@ -79,7 +98,7 @@ TEST(RandomTest, RealDrawsReachBothEnds) {
     EXPECT_EQ(Random::Range(0.1f, 0.3f), 0.3f);
 }
 
-TEST(RandomTest, ARestoredStateReplaysTheSameDraws) {
+TEST_F(RandomTest, ARestoredStateReplaysTheSameDraws) {
     Random::InitState(99);
     const Random::State saved = Random::GetState();
     const float first = Random::Range(0.0f, 100.0f);
@@ -89,7 +108,7 @@ TEST(RandomTest, ARestoredStateReplaysTheSameDraws) {
     EXPECT_EQ(Random::Range(0, 100000), second);
 }
 
-TEST(RandomTest, AnAllZeroStateIsRefused) {
+TEST_F(RandomTest, AnAllZeroStateIsRefused) {
     Random::InitState(5);
     const Random::State before = Random::GetState();
     const LogCapture log;
@@ -98,7 +117,7 @@ TEST(RandomTest, AnAllZeroStateIsRefused) {
     EXPECT_EQ(Random::GetState(), before);
 }
 
-TEST(RandomTest, PointsInsideTheUnitCircleCoverIt) {
+TEST_F(RandomTest, PointsInsideTheUnitCircleCoverIt) {
     Random::InitState(3);
     std::set<std::pair<bool, bool>> quadrants;
     for (int i = 0; i < 200; ++i) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/resources/Resources.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -46,12 +48,16 @@ struct Square : Shape {
     ENGINE_JSON_FIELDS(Square)
 };
 
+EngineHarness::Options WithContent(const std::filesystem::path& root) {
+    EngineHarness::Options options;
+    options.engine.contentRoot = root;
+    return options;
+}
+
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() { Resources::SetRoot(folder.Path()); }
-    ~ResourcesTest() override { Resources::SetRoot({}); }
-
     engine::testing::ScratchFolder folder;
+    EngineHarness harness{WithContent(folder.Path())};
 };
 
 TEST_F(ResourcesTest, LoadsARecordNamedAfterItsFileAndKeepsIt) {
@@ -171,22 +177,80 @@ TEST_F(ResourcesTest, RegisteredDerivedTypesLoadWhereTheirBaseIsAsked) {
     EXPECT_TRUE(log.Contains(LogType::Error, "abstract"));
 }
 
-TEST_F(ResourcesTest, RootDefaultsToTheContentVariableAndANewRootUnloads) {
+TEST_F(ResourcesTest, ANewRootUnloadsAndAnEmptyOneGoesBackToTheEnginesOwn) {
     folder.Write("Plan.json", R"({"blocks":3})");
     const Ref<DayPlan> plan = Resources::Load<DayPlan>("Plan");
     ASSERT_TRUE(plan);
 
-    const char* saved = std::getenv("RAILWICK_CONTENT_DIR");
-    const std::string previous = saved != nullptr ? saved : "";
-    setenv("RAILWICK_CONTENT_DIR", "/elsewhere/content", 1);
-    Resources::SetRoot({});
+    Resources::SetRoot("/elsewhere/content");
     EXPECT_EQ(Resources::Root(), "/elsewhere/content");
     EXPECT_FALSE(plan);
-    if (saved != nullptr) {
-        setenv("RAILWICK_CONTENT_DIR", previous.c_str(), 1);
-    } else {
-        unsetenv("RAILWICK_CONTENT_DIR");
+    Resources::SetRoot({});
+    EXPECT_EQ(Resources::Root(), folder.Path());
+    EXPECT_EQ(Resources::Load<DayPlan>("Plan")->blocks, 3);
+}
+
+TEST(ResourcesRunTest, WhatARunLoadedGoesWithItAndTheNextReadsAfresh) {
+    engine::testing::ScratchFolder folder;
+    folder.Write("Plan.json", R"({"blocks":3})");
+    Ref<DayPlan> first;
+    {
+        EngineHarness harness{WithContent(folder.Path())};
+        first = Resources::Load<DayPlan>("Plan");
+        ASSERT_TRUE(first);
     }
+    EXPECT_FALSE(first);
+    folder.Write("Plan.json", R"({"blocks":4})");
+    EngineHarness harness{WithContent(folder.Path())};
+    EXPECT_EQ(Resources::Load<DayPlan>("Plan")->blocks, 4);
+}
+
+// Sets the content variable for its lifetime (unset while `value` is null), then puts it back.
+class ContentVariable {
+public:
+    explicit ContentVariable(const char* value) {
+        if (const char* saved = std::getenv(kName)) {
+            saved_ = saved;
+        }
+        Set(value);
+    }
+    ~ContentVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
+    ContentVariable(const ContentVariable&) = delete;
+    ContentVariable& operator=(const ContentVariable&) = delete;
+
+private:
+    static constexpr const char* kName = "RAILWICK_CONTENT_DIR";
+    static void Set(const char* value) {
+        if (value != nullptr) {
+            setenv(kName, value, 1);
+        } else {
+            unsetenv(kName);
+        }
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST(ContentRootTest, TheBuildsContentIsTheDefaultAndTheVariableOverridesIt) {
+    {
+        const ContentVariable unset(nullptr);
+        EngineHarness harness;
+        EXPECT_TRUE(Resources::Root().is_absolute()) << Resources::Root();
+        EXPECT_TRUE(Resources::Load<TextAsset>("TimeConfig/TimeConfig")) << "read from " << Resources::Root();
+    }
+    {
+        const ContentVariable empty("");
+        EngineHarness harness;
+        EXPECT_TRUE(Resources::Load<TextAsset>("TimeConfig/TimeConfig"))
+            << "an empty variable is no override";
+    }
+    const ContentVariable elsewhere("/elsewhere/content");
+    {
+        EngineHarness harness;
+        EXPECT_EQ(Resources::Root(), "/elsewhere/content");
+    }
+    engine::testing::ScratchFolder folder;
+    EngineHarness harness{WithContent(folder.Path())};
+    EXPECT_EQ(Resources::Root(), folder.Path()) << "an engine's own root comes before the variable";
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ void InventoryFixture::StartRun() {
 void InventoryFixture::TearDown() {
     Quillmoss::TimeManager::NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
     harness_.reset();
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "state/keys/VarCheckerData.h"
 #include "state/keys/VarCheckerDataMember.h"
 #include "tests/state/keys/KeysPaths.h"
+#include "tests/support/EngineHarness.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ TEST_F(VarCheckerDataTest, MergeAddsWhatIsMissingAtTheTemplatesPlacesAndKeepsEve
 }
 
 TEST(VarCheckerDataInstanceTest, LoadsTheTemplateFromTheResources) {
+    const EngineHarness harness;
     engine::Resources::SetRoot(keys_test::RepositoryRoot() / "content" / "keys");
     const engine::Ref<VarCheckerData> loaded = VarCheckerData::Instance();
     const bool found = loaded.Get() != nullptr;

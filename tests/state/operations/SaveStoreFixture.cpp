@@ -51,7 +51,6 @@ SaveStoreTest::SaveStoreTest() : preferences_(std::make_shared<engine::MemoryPre
 
 SaveStoreTest::~SaveStoreTest() {
     harness_.reset();
-    engine::Resources::SetRoot({});
 }
 
 Quillmoss::VoveVuzuruzad::VariableBase& SaveStoreTest::Variable(const sys::Guid& id) {

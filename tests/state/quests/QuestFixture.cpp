@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/NumberFormat.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
@@ -60,7 +59,6 @@ void QuestFixture::SetUp() {
 
 void QuestFixture::TearDown() {
     harness_.reset();
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 

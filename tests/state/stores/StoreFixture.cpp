@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/resources/Resources.h"
 #include "platform/sys/Guid.h"
 #include "platform/sys/TimeSpan.h"
 #include "state/save/SaveManager.h"
@@ -77,7 +76,6 @@ void StoreFixture::TearDown() {
     store.reset();
     reports.reset();
     harness_.reset();
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 

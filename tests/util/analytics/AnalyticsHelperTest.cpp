@@ -3,6 +3,7 @@
 #include "platform/engine/analytics/Analytics.h"
 #include "platform/engine/analytics/RecordingAnalyticsSink.h"
 #include "platform/engine/log/Debug.h"
+#include "tests/support/EngineHarness.h"
 #include "util/analytics/AnalyticsHelper.h"
 
 namespace {
@@ -13,8 +14,7 @@ using Tessel_Framework::AnalyticsHelper;
 
 class AnalyticsHelperTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Analytics::SetEnabled(true); }
-
+    EngineHarness harness;
     engine::RecordingAnalyticsSink analytics;
     engine::LogCapture log;
 };

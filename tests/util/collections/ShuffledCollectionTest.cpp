@@ -6,6 +6,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/random/Random.h"
+#include "tests/support/EngineHarness.h"
 #include "util/collections/ShuffledCollection.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int kRounds = 300;
 class ShuffledCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::InitState(20240611); }
+
+    EngineHarness harness;
 };
 
 std::vector<std::string> DealRound(ShuffledCollection<std::string>& collection, std::size_t count) {

@@ -9,6 +9,7 @@
 #include "platform/engine/debug/DebugLines.h"
 #include "platform/engine/debug/Gizmos.h"
 #include "platform/engine/math/Matrix4x4.h"
+#include "tests/support/EngineHarness.h"
 #include "util/debug/AdvancedDebug.h"
 #include "util/debug/AdvancedGizmos.h"
 
@@ -23,15 +24,11 @@ constexpr float kTolerance = 1e-4f;
 
 class DebugShapesTest : public ::testing::Test {
 protected:
-    ~DebugShapesTest() override {
-        engine::DebugLines::Clear();
-        engine::Gizmos::SetColor(Color::white);
-    }
-
     [[nodiscard]] std::vector<DebugLine> Lines() const { return recorder_.Lines(); }
 
     static float Length(const DebugLine& line) { return Vector3::Distance(line.start, line.end); }
 
+    EngineHarness harness_;
     engine::DebugLineRecorder recorder_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/random/Random.h"
+#include "tests/support/EngineHarness.h"
 #include "util/ranges/FloatRange.h"
 #include "util/ranges/IntRange.h"
 
@@ -32,6 +33,7 @@ TEST(IntRangeTest, LengthOfEndsFarApartWrapsInsteadOfOverflowing) {
 }
 
 TEST(IntRangeTest, ARandomValueNeverReachesTheEnd) {
+    EngineHarness harness;
     engine::Random::InitState(1234);
     std::set<int> drawn;
     for (int draw = 0; draw < 200; ++draw) {
@@ -48,6 +50,7 @@ TEST(FloatRangeTest, BothEndsAreInRangeAndRandomValuesStayInside) {
     EXPECT_FALSE(range.InRange(1.5001f));
     EXPECT_FLOAT_EQ(range.Lenght(), 1.0f);
 
+    EngineHarness harness;
     engine::Random::InitState(99);
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_TRUE(range.InRange(range.GetRandomValue()));

@@ -73,8 +73,6 @@ void SaveStoreFixture::EndRun() {
 
 void SaveStoreFixture::TearDown() {
     EndRun();
-    // Back to the real content for whatever runs next in this process.
-    engine::Resources::SetRoot({});
     content_.reset();
 }
 
