@@ -6,6 +6,7 @@
 #include "platform/engine/core/ScopedAssignment.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "platform/engine/render/DrawListBuilder.h"
 #include "platform/engine/resources/Resources.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ bool Engine::Step(double deltaSeconds) {
     frameCalls_.RunUpdate();
     routines_.ResumeAfterUpdate();
     frameCalls_.RunLateUpdate();
+    FrameDrawList::Rebuild();
     renderHooks_.Run();
     routines_.ResumeAtEndOfFrame();
     Lifecycle::DestroyQueued();
