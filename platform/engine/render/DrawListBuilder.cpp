@@ -71,13 +71,11 @@ bool IsOn(const Behaviour* behaviour) {
     return behaviour != nullptr && behaviour->Enabled();
 }
 
-void EmitGraphic(const Graphic& graphic, const UiContext& context, const Camera* camera, DrawList& list) {
-    UiMesh mesh;
-    graphic.BuildMesh(mesh);
+void EmitMesh(const Graphic& graphic, const Matrix4x4& toWorld, UiMesh& mesh, const UiContext& context,
+              const Camera* camera, DrawList& list) {
     if (mesh.indices.empty()) {
         return;
     }
-    const Matrix4x4 toWorld = LocalToWorld(graphic.GetTransform());
     DrawItem item;
     item.source = graphic.Name();
     item.sourceId = graphic.GetInstanceID();
@@ -97,6 +95,15 @@ void EmitGraphic(const Graphic& graphic, const UiContext& context, const Camera*
         ApplyMaterialLook(*material, item);
     }
     list.Add(std::move(item));
+}
+
+void EmitGraphic(const Graphic& graphic, const UiContext& context, const Camera* camera, DrawList& list) {
+    std::vector<UiMesh> meshes;
+    graphic.BuildMeshes(meshes);
+    const Matrix4x4 toWorld = LocalToWorld(graphic.GetTransform());
+    for (UiMesh& mesh : meshes) {
+        EmitMesh(graphic, toWorld, mesh, context, camera, list);
+    }
 }
 
 void VisitUi(const GameObject& object, UiContext context, const Camera* camera, DrawList& list, bool isRoot) {
@@ -199,9 +206,7 @@ void ApplySpriteMasks(const Renderer& renderer, const Camera& camera, DrawItem& 
     }
 }
 
-void EmitRenderer(const Renderer& renderer, const Camera& camera, DrawList& list) {
-    WorldMesh mesh;
-    renderer.BuildMesh(mesh);
+void EmitWorldMesh(const Renderer& renderer, const Camera& camera, WorldMesh& mesh, DrawList& list) {
     if (mesh.indices.empty()) {
         return;
     }
@@ -227,6 +232,14 @@ void EmitRenderer(const Renderer& renderer, const Camera& camera, DrawList& list
         ApplyMaterialLook(*material, item);
     }
     list.Add(std::move(item));
+}
+
+void EmitRenderer(const Renderer& renderer, const Camera& camera, DrawList& list) {
+    std::vector<WorldMesh> meshes;
+    renderer.BuildMeshes(meshes);
+    for (WorldMesh& mesh : meshes) {
+        EmitWorldMesh(renderer, camera, mesh, list);
+    }
 }
 
 void DrawCamera(const Camera& camera, const std::vector<Canvas*>& canvases, DrawList& list) {

@@ -52,6 +52,8 @@ public:
     void SetMaskInteraction(SpriteMaskInteraction interaction) noexcept { maskInteraction_ = interaction; }
 
     virtual void BuildMesh(WorldMesh& mesh) const = 0;
+    // One mesh a texture; a renderer of one picture builds one.
+    virtual void BuildMeshes(std::vector<WorldMesh>& meshes) const { BuildMesh(meshes.emplace_back()); }
 
     // The enabled renderers of the run, in the order they were enabled.
     [[nodiscard]] static std::vector<Renderer*> Enabled();

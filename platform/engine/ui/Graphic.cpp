@@ -30,6 +30,10 @@ RectTransform* Graphic::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
+void Graphic::BuildMeshes(std::vector<UiMesh>& meshes) const {
+    BuildMesh(meshes.emplace_back());
+}
+
 Vector2 Graphic::PreferredSize() const {
     const RectTransform* rect = GetRectTransform();
     return rect != nullptr ? rect->Size() : Vector2::zero;

@@ -32,6 +32,8 @@ public:
 
     // The triangles to draw, in the rectangle's local space, with the colour applied.
     virtual void BuildMesh(UiMesh& mesh) const = 0;
+    // One mesh a texture; a graphic of one picture builds one.
+    virtual void BuildMeshes(std::vector<UiMesh>& meshes) const;
     // The size the content wants (a sprite's, a text's); the current size when it has no opinion.
     [[nodiscard]] virtual Vector2 PreferredSize() const;
 
