@@ -8,6 +8,8 @@
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/render/DrawListBuilder.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/events/EventSystem.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -85,9 +87,11 @@ bool Engine::Step(double deltaSeconds) {
         routines_.ResumeAfterFixedStep();
         clock_.EndFixedStep();
     }
+    EventSystem::ProcessFrame();
     frameCalls_.RunUpdate();
     routines_.ResumeAfterUpdate();
     frameCalls_.RunLateUpdate();
+    LayoutRebuilder::RebuildAll();
     FrameDrawList::Rebuild();
     renderHooks_.Run();
     routines_.ResumeAtEndOfFrame();

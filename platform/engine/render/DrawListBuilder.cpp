@@ -83,6 +83,9 @@ void EmitMesh(const Graphic& graphic, const Matrix4x4& toWorld, UiMesh& mesh, co
     item.vertices.reserve(mesh.vertices.size());
     for (const UiMesh::Vertex& vertex : mesh.vertices) {
         Color32 color = vertex.color;
+        if (graphic.StateTint() != Color::white) {
+            color = static_cast<Color>(color) * graphic.StateTint();
+        }
         color.a = static_cast<std::uint8_t>(Mathf::RoundToInt(static_cast<float>(color.a) * context.alpha));
         item.vertices.push_back(
             {ToScreen(toWorld.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0.0f}), camera),

@@ -25,6 +25,10 @@ public:
     void SetRaycastTarget(bool raycastTarget) noexcept { raycastTarget_ = raycastTarget; }
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const noexcept { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) noexcept { material_ = std::move(material); }
+    // The state colour a control shows it in (normal, pressed, disabled), multiplied into what it draws
+    // on top of its own colour, so the authored colour survives the control's states.
+    [[nodiscard]] const Color& StateTint() const noexcept { return stateTint_; }
+    void SetStateTint(const Color& tint) noexcept { stateTint_ = tint; }
 
     // The nearest canvas at or above this object; none outside a canvas.
     [[nodiscard]] Canvas* GetCanvas() const;
@@ -46,6 +50,7 @@ protected:
 
 private:
     Color color_ = Color::white;
+    Color stateTint_ = Color::white;
     std::shared_ptr<Material> material_;
     bool raycastTarget_ = true;
 };
