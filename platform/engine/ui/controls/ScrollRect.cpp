@@ -194,13 +194,13 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-bool ScrollRect::LocalCursor(const PointerEventData& eventData, Vector2& cursor) const {
+bool ScrollRect::LocalCursor(const Vector2& screenPoint, Vector2& cursor) const {
     const RectTransform* view = ViewRect();
     if (view == nullptr) {
         return false;
     }
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *view, eventData.position, AxisTrack::EventCamera(*this));
+        *view, screenPoint, AxisTrack::EventCamera(*this));
     if (local) {
         cursor = *local;
     }
@@ -215,7 +215,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
-        content_.Get() == nullptr || !LocalCursor(eventData, pointerStartCursor_)) {
+        content_.Get() == nullptr || !LocalCursor(eventData.pressPosition, pointerStartCursor_)) {
         return;
     }
     contentStartPosition_ = content_->AnchoredPosition();
@@ -225,7 +225,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     Vector2 cursor;
     if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
-        content_.Get() == nullptr || !LocalCursor(eventData, cursor)) {
+        content_.Get() == nullptr || !LocalCursor(eventData.position, cursor)) {
         return;
     }
     Vector2 position = contentStartPosition_ + (cursor - pointerStartCursor_);

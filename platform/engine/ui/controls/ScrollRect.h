@@ -20,6 +20,7 @@ class Scrollbar;
 // The normalized position is where the view lies over the content per axis: 0 shows the content's left
 // (bottom) edge, 1 its right (top) edge. Its change listeners hear it whenever the content moves.
 //
+// The content follows the pointer from where it was pressed, not from where the drag threshold was passed.
 // A control inside it that takes drags but does not want one hands it on with PassDragToParent, so that a
 // list of sliders or cards still scrolls.
 class ScrollRect final : public Behaviour,
@@ -105,7 +106,7 @@ private:
     void ShowOnScrollbars();
     void OnHorizontalScrollbar(float value) { SetNormalizedPosition(value, 0); }
     void OnVerticalScrollbar(float value) { SetNormalizedPosition(value, 1); }
-    [[nodiscard]] bool LocalCursor(const PointerEventData& eventData, Vector2& cursor) const;
+    [[nodiscard]] bool LocalCursor(const Vector2& screenPoint, Vector2& cursor) const;
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
