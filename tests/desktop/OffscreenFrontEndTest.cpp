@@ -14,6 +14,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/controls/Button.h"
+#include "platform/engine/ui/events/EventSystem.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -181,6 +183,42 @@ TEST_F(OffscreenFrontEndTest, MouseKeysAndTextPushedIntoTheWindowReachTheInput) 
     Frame();
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+}
+
+TEST_F(OffscreenFrontEndTest, MouseEventsPushedIntoTheWindowClickAButton) {
+    GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>();
+    GameObject& play = canvas.CreateChild("Play");
+    play.AddComponent<engine::RectTransform>().SetSizeDelta({400.0f, 200.0f});
+    play.AddComponent<engine::Image>();
+    int clicks = 0;
+    play.AddComponent<engine::Button>().OnClick().AddListener([&clicks] { ++clicks; });
+
+    // The button covers 200 by 100 pixels around the window's centre at half the reference scale.
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = 300;
+    press.button.y = 460;
+    Push(press);
+    Frame();
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.state = SDL_RELEASED;
+    Push(release);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+
+    press.button.x = 50;  // beside it
+    release.button.x = 50;
+    Push(press);
+    Frame();
+    Push(release);
+    Frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(OffscreenFrontEndTest, ClosingTheWindowQuitsAndMinimisingPauses) {
