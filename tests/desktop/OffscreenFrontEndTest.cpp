@@ -68,6 +68,16 @@ protected:
     }
 
     void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    // A press or release of the left button at a window point (from the upper left).
+    static SDL_Event LeftButton(int x, int y, bool pressed) {
+        SDL_Event event{};
+        event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
 
     EngineHarness harness;
     std::unique_ptr<desktop::FrontEnd> frontEnd;
@@ -154,13 +164,7 @@ TEST_F(OffscreenFrontEndTest, TheLastFrameCanBeReadIntoATexture) {
 }
 
 TEST_F(OffscreenFrontEndTest, MouseKeysAndTextPushedIntoTheWindowReachTheInput) {
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.state = SDL_PRESSED;
-    press.button.x = 100;
-    press.button.y = 200;
-    Push(press);
+    Push(LeftButton(100, 200, true));
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
     escape.key.state = SDL_PRESSED;
@@ -176,10 +180,7 @@ TEST_F(OffscreenFrontEndTest, MouseKeysAndTextPushedIntoTheWindowReachTheInput) 
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
     EXPECT_EQ(engine::Input::InputString(), "ab");
 
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.state = SDL_RELEASED;
-    Push(release);
+    Push(LeftButton(100, 200, false));
     Frame();
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
@@ -196,28 +197,14 @@ TEST_F(OffscreenFrontEndTest, MouseEventsPushedIntoTheWindowClickAButton) {
     int clicks = 0;
     play.AddComponent<engine::Button>().OnClick().AddListener([&clicks] { ++clicks; });
 
-    // The button covers 200 by 100 pixels around the window's centre at half the reference scale.
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.state = SDL_PRESSED;
-    press.button.x = 300;
-    press.button.y = 460;
-    Push(press);
-    Frame();
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.state = SDL_RELEASED;
-    Push(release);
-    Frame();
-    EXPECT_EQ(clicks, 1);
-
-    press.button.x = 50;  // beside it
-    release.button.x = 50;
-    Push(press);
-    Frame();
-    Push(release);
-    Frame();
+    // The button covers 200 by 100 pixels around the window's centre at half the reference scale; a tap
+    // at 50 is beside it.
+    for (const int x : {300, 50}) {
+        Push(LeftButton(x, 460, true));
+        Frame();
+        Push(LeftButton(x, 460, false));
+        Frame();
+    }
     EXPECT_EQ(clicks, 1);
 }
 

@@ -48,23 +48,20 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = horizontalScrollbar_.Get()) {
-        old->OnValueChanged().RemoveListener(this, &ScrollRect::OnHorizontalScrollbar);
-    }
-    horizontalScrollbar_ = scrollbar;
-    if (scrollbar != nullptr) {
-        scrollbar->OnValueChanged().AddListener(this, &ScrollRect::OnHorizontalScrollbar);
-    }
-    ShowOnScrollbars();
+    Link(horizontalScrollbar_, scrollbar, &ScrollRect::OnHorizontalScrollbar);
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = verticalScrollbar_.Get()) {
-        old->OnValueChanged().RemoveListener(this, &ScrollRect::OnVerticalScrollbar);
+    Link(verticalScrollbar_, scrollbar, &ScrollRect::OnVerticalScrollbar);
+}
+
+void ScrollRect::Link(Ref<Scrollbar>& slot, Scrollbar* scrollbar, void (ScrollRect::*listener)(float)) {
+    if (Scrollbar* old = slot.Get()) {
+        old->OnValueChanged().RemoveListener(this, listener);
     }
-    verticalScrollbar_ = scrollbar;
+    slot = scrollbar;
     if (scrollbar != nullptr) {
-        scrollbar->OnValueChanged().AddListener(this, &ScrollRect::OnVerticalScrollbar);
+        scrollbar->OnValueChanged().AddListener(this, listener);
     }
     ShowOnScrollbars();
 }

@@ -104,6 +104,7 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(float value, int axis);
     void ShowOnScrollbars();
+    void Link(Ref<Scrollbar>& slot, Scrollbar* scrollbar, void (ScrollRect::*listener)(float));
     void OnHorizontalScrollbar(float value) { SetNormalizedPosition(value, 0); }
     void OnVerticalScrollbar(float value) { SetNormalizedPosition(value, 1); }
     [[nodiscard]] bool LocalCursor(const Vector2& screenPoint, Vector2& cursor) const;
