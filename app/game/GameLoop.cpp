@@ -8,6 +8,7 @@
 #include "app/game/LayerWiring.h"
 #include "app/game/TerminationSignals.h"
 #include "content/prefabs/scenes/Scenes.h"
+#include "platform/desktop/FrontEnd.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
@@ -39,17 +40,30 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
     engineOptions.persistentDataPath = options.dataDir.string();
     engine::Engine engine(std::move(engineOptions));
+    desktop::FrontEndOptions frontEndOptions;
+    frontEndOptions.headless = options.headless;
+    frontEndOptions.width = options.width;
+    frontEndOptions.height = options.height;
+    frontEndOptions.screenshotFolder = options.dataDir / "Screenshots";
+    frontEndOptions.inputScript = options.inputScript;
+    std::string frontEndError;
+    // Made after the engine, so it goes first.
+    const std::unique_ptr<desktop::FrontEnd> frontEnd =
+        desktop::FrontEnd::Open(engine, frontEndOptions, frontEndError);
+    if (!frontEnd) {
+        engine::Debug::LogError("railwick: " + frontEndError +
+                                (options.headless ? "" : "; run with --headless to play off screen"));
+        return 1;
+    }
     WireLayers();
     content::RegisterScenes(engine.GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
 
-    if (!options.headless) {
-        engine::Debug::Log("The desktop window is not built yet: running headless in real time.");
-    }
     long frames = 0;
     double seconds = 0.0;
     auto nextFrame = std::chrono::steady_clock::now();
     while (!RunLimitReached(options, frames, seconds) && !termination.Received() && !engine.QuitRequested()) {
+        frontEnd->PumpEvents();
         engine.Step(kFrameSeconds);
         ++frames;
         seconds += kFrameSeconds;
@@ -67,6 +81,9 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine.Quit();
     }
     engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
+    if (!options.screenshot.empty() && !frontEnd->SaveScreenshot(options.screenshot)) {
+        return 1;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/engine/resources/TextAsset.h"
 
 namespace engine {
+
+class Sprite;
+class Texture2D;
 
 // Authored data by resource path ("Stores/Trading", "TimeConfig/TimeConfig"), read from a root
 // folder: records from "<path>.json", text assets from "<path>.txt" (else .json, .csv, .tsv).
@@ -72,6 +76,14 @@ public:
         static_assert(JsonRecord<T> && !std::is_abstract_v<T>, "only concrete mapped records can be built");
         Register(RecordTypeOf<T>());
     }
+
+    // Pictures: "<path>.png", and for a sprite its settings beside it in "<path>.sprite.json" (pivot,
+    // pixelsPerUnit, border). Kept for the run while anything holds them; a missing or undecodable
+    // picture logs an error naming its file and gives the magenta placeholder (see ImageAssets).
+    [[nodiscard]] static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
+    [[nodiscard]] static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Frees the loaded pictures that nothing else holds; returns how many went.
+    static std::size_t UnloadUnusedAssets();
 
     // Destroys one loaded object; its handles read none and the next Load reads the file again.
     static void UnloadAsset(const Object& asset);
