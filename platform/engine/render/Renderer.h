@@ -10,6 +10,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/MeshData.h"
 
 namespace engine {
 
@@ -17,16 +18,7 @@ class Camera;
 class Texture2D;
 
 // A renderer's triangles in world space.
-struct WorldMesh {
-    struct Vertex {
-        Vector3 position;
-        Vector2 uv;
-        Color32 color;
-    };
-    std::shared_ptr<const Texture2D> texture;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-};
+using WorldMesh = MeshData<Vector3>;
 
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 

@@ -21,13 +21,13 @@ void TextMesh::BuildMesh(WorldMesh& mesh) const {
 
 void TextMesh::BuildMeshes(std::vector<WorldMesh>& meshes) const {
     TextLayoutSettings settings;
-    settings.font = font_;
+    settings.font = Font();
     settings.style.color = color_;
-    settings.style.size = fontSize_ * kUnitsPerFontSize;
-    settings.alignment = alignment_;
+    settings.style.size = FontSize() * kUnitsPerFontSize;
+    settings.alignment = Alignment();
     settings.pixelScale = kPixelsPerUnit;
     const TextGeometry geometry =
-        LayoutText(text_, {-box_.x / 2.0f, -box_.y / 2.0f, box_.x, box_.y}, settings);
+        LayoutText(GetText(), {-box_.x / 2.0f, -box_.y / 2.0f, box_.x, box_.y}, settings);
     std::vector<UiMesh> flat;
     AppendGlyphMeshes(geometry, flat);
     const Matrix4x4 toWorld = LocalToWorld(GetTransform());

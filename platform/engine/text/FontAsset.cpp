@@ -32,7 +32,7 @@ const FontAsset& FontAsset::Find(std::string_view name) {
         }
     }
     auto& missing = PerRun<MissingFonts>();
-    if (missing.reported.insert(std::string(name)).second) {
+    if (!name.empty() && missing.reported.insert(std::string(name)).second) {
         Debug::LogError("Text: no font named '" + std::string(name) + "' (Fonts/" + std::string(name) +
                         "); the default face is used");
     }

@@ -23,7 +23,8 @@ public:
     // The file of a style; the regular face when the style has none.
     [[nodiscard]] const std::string& FaceFor(bool bold, bool italic) const;
 
-    // The font of that name; a missing one logs an error naming it and gives the default face.
+    // The font of that name; a missing one logs an error naming it (once) and gives the default face, as
+    // an empty name does quietly.
     [[nodiscard]] static const FontAsset& Find(std::string_view name);
 
     ENGINE_JSON_FIELDS(FontAsset, face, boldFace, italicFace, boldItalicFace)

@@ -20,10 +20,10 @@ void AppendGlyphMeshes(const TextGeometry& geometry, std::vector<UiMesh>& meshes
 
 TextLayoutSettings Text::Settings() const {
     TextLayoutSettings settings;
-    settings.font = font_;
+    settings.font = Font();
     settings.style.color = GetColor();
-    settings.style.size = fontSize_;
-    settings.alignment = alignment_;
+    settings.style.size = FontSize();
+    settings.alignment = Alignment();
     settings.wrap = wrap_;
     settings.richText = richText_;
     settings.pixelScale = Mathf::Abs(GetTransform().LossyScale().y);
@@ -33,13 +33,13 @@ TextLayoutSettings Text::Settings() const {
 
 TextGeometry Text::Layout() const {
     const RectTransform* rect = GetRectTransform();
-    return LayoutText(text_, rect != nullptr ? rect->GetRect() : Rect::zero, Settings());
+    return LayoutText(GetText(), rect != nullptr ? rect->GetRect() : Rect::zero, Settings());
 }
 
 Vector2 Text::PreferredSize() const {
     TextLayoutSettings settings = Settings();
     settings.wrap = false;
-    const TextGeometry geometry = LayoutText(text_, Rect::zero, settings);
+    const TextGeometry geometry = LayoutText(GetText(), Rect::zero, settings);
     return {geometry.width, geometry.height};
 }
 
