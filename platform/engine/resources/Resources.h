@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/resources/AssetLoader.h"
 #include "platform/engine/resources/RecordType.h"
 #include "platform/engine/resources/TextAsset.h"
 
@@ -23,6 +24,8 @@ namespace engine {
 // from it (RegisterType), and otherwise it is a record of another type: none from Load (with a
 // warning), skipped by LoadAll. Folders that mix record types therefore mark their files.
 //
+// Sound clips, pictures and fonts load through their AssetLoader (AssetLoader.h) from the same root.
+//
 // The root defaults to $RAILWICK_CONTENT_DIR, else the build's content folder, else
 // "content/resources". Thread-safe; the objects themselves belong to the main thread.
 class Resources {
@@ -37,10 +40,12 @@ public:
     [[nodiscard]] static Ref<T> Load(std::string_view path) {
         if constexpr (std::same_as<T, TextAsset>) {
             return Ref<T>(LoadText(path));
+        } else if constexpr (LoadableAsset<T>) {
+            return Ref<T>(AssetLoader<T>::Load(path));
         } else {
             static_assert(ResourceRecord<T>,
-                          "Resources load TextAsset, or records derived from "
-                          "ScriptableObject with a JSON mapping");
+                          "Resources load TextAsset, assets with an AssetLoader, or records derived "
+                          "from ScriptableObject with a JSON mapping");
             return Ref<T>(dynamic_cast<T*>(LoadRecord(path, RecordTypeOf<T>(), OtherType::Warn)));
         }
     }
