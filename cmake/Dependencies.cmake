@@ -15,3 +15,6 @@ endif()
 if(RAILWICK_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+
+# The media decoders and the desktop front end.
+find_package(SDL2 REQUIRED)
