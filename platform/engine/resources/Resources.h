@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/resources/AssetLoader.h"
 #include "platform/engine/resources/RecordType.h"
 #include "platform/engine/resources/TextAsset.h"
 
@@ -31,6 +32,8 @@ class Texture2D;
 // options name, else the default content folder (ContentRoot.h). Main thread only, like the objects it
 // hands out; every call but the unloads (which then have nothing to do) throws std::logic_error when no
 // engine runs.
+//
+// Sound clips load through their AssetLoader (AssetLoader.h) from the same root.
 class Resources {
 public:
     Resources() = delete;
@@ -43,10 +46,12 @@ public:
     [[nodiscard]] static Ref<T> Load(std::string_view path) {
         if constexpr (std::same_as<T, TextAsset>) {
             return Ref<T>(LoadText(path));
+        } else if constexpr (LoadableAsset<T>) {
+            return Ref<T>(AssetLoader<T>::Load(path));
         } else {
             static_assert(ResourceRecord<T>,
-                          "Resources load TextAsset, or records derived from "
-                          "ScriptableObject with a JSON mapping");
+                          "Resources load TextAsset, assets with an AssetLoader, or records derived "
+                          "from ScriptableObject with a JSON mapping");
             return Ref<T>(dynamic_cast<T*>(LoadRecord(path, RecordTypeOf<T>(), OtherType::Warn)));
         }
     }
