@@ -121,20 +121,19 @@ TEST_F(AnimatorTest, AnEventNobodyHandlesIsReportedAndARemovedHandlerIsNotCalled
 // Sets a trigger in its Update and notes, in its LateUpdate, what the animator plays by then.
 class SameFrameWatcher final : public Behaviour {
 public:
-    explicit SameFrameWatcher(Animator& animator) : animator_(&animator) {}
     std::string seenInLateUpdate;
+    Ref<Animator> animator;
 
 protected:
-    void Update() override { animator_->SetTrigger("open"); }
-    void LateUpdate() override { seenInLateUpdate = StateName(*animator_); }
-
-private:
-    Ref<Animator> animator_;
+    void Update() override { animator->SetTrigger("open"); }
+    void LateUpdate() override { seenInLateUpdate = StateName(*animator); }
 };
 
 TEST_F(AnimatorTest, AnimatorsAdvanceAfterUpdateOnScaledTime) {
+    // Made first, so that only the animator's own place in the frame puts it ahead of this LateUpdate.
+    auto& watcher = GameObject::Create("Watcher").AddComponent<SameFrameWatcher>();
     Animator& animator = MakePopup();
-    auto& watcher = GameObject::Create("Watcher").AddComponent<SameFrameWatcher>(animator);
+    watcher.animator = &animator;
     harness.StepFrames(1);
     EXPECT_EQ(watcher.seenInLateUpdate, "open") << "a trigger set in Update is taken in the same frame";
     watcher.SetEnabled(false);
