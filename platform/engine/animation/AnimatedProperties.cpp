@@ -4,6 +4,11 @@
 #include <mutex>
 
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -39,6 +44,28 @@ const Writer* Get(const std::map<Key, Writer>& writers, std::string_view compone
     return found == writers.end() ? nullptr : &found->second;
 }
 
+// A colour and a sprite by path on each kind of picture, and a canvas group's alpha: what the popups' and
+// the screens' clips move.
+template <class T>
+void RegisterColorAndSprite(std::string_view component) {
+    AnimatedProperties::RegisterColor<T>(
+        component, "color", [](const T& target) { return target.GetColor(); },
+        [](T& target, const Color& color) { target.SetColor(color); });
+    AnimatedProperties::RegisterAsset<T>(component, "sprite", [](T& target, const std::string& path) {
+        target.SetSprite(Resources::LoadSprite(path));
+    });
+}
+
+void RegisterPictureAndGroupProperties() {
+    RegisterColorAndSprite<Image>("Image");
+    RegisterColorAndSprite<SpriteRenderer>("SpriteRenderer");
+    AnimatedProperties::RegisterColor<Text>(
+        "Text", "color", [](const Text& text) { return text.GetColor(); },
+        [](Text& text, const Color& color) { text.SetColor(color); });
+    AnimatedProperties::RegisterFloat<CanvasGroup>(
+        "CanvasGroup", "alpha", [](CanvasGroup& group, float alpha) { group.SetAlpha(alpha); });
+}
+
 void RegisterBuiltIns() {
     AnimatedProperties::RegisterVector3<Transform>(
         "Transform", "localPosition", [](const Transform& t) { return t.LocalPosition(); },
@@ -51,6 +78,7 @@ void RegisterBuiltIns() {
         [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); });
     AnimatedProperties::RegisterFloat(
         "GameObject", "active", [](GameObject& object, float value) { object.SetActive(value > 0.5f); });
+    RegisterPictureAndGroupProperties();
 }
 
 // The built-in writers go in before the first lookup or registration, exactly once; their own

@@ -13,9 +13,10 @@ namespace engine {
 
 // What a clip's curves can drive: per component type name and property name, how to write a value on an
 // object. Transform ("localPosition", "localScale", "localEulerAngles", each ".x", ".y", ".z") and
-// GameObject ("active": on above 0.5) are built in; each component type with animated properties
-// registers its own before animators that use them are bound (a canvas group its "alpha", a picture its
-// "color.r" … and its "sprite"). Registering a name again replaces its writer.
+// GameObject ("active": on above 0.5) are built in, and so are the engine's pictures and groups: Image and
+// SpriteRenderer "color.r" … ".a" and "sprite" (a sprite's resource path), Text "color.r" … and
+// CanvasGroup "alpha". Other component types register theirs before animators that use them are bound.
+// Registering a name again replaces its writer.
 //
 // The table is the same in every run; registration and lookups are thread-safe, the writers main-thread.
 class AnimatedProperties {

@@ -1,9 +1,10 @@
 #include "platform/engine/text/RichText.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <utility>
+
+#include "platform/engine/math/ColorUtility.h"
 
 namespace engine {
 namespace {
@@ -27,13 +28,6 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
         value = (value << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
     return value;
-}
-
-std::optional<int> ParseHexByte(std::string_view digits) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    return error == std::errc() && end == digits.data() + digits.size() ? std::optional<int>(value)
-                                                                        : std::nullopt;
 }
 
 struct OpenTag {
@@ -103,35 +97,11 @@ std::optional<Color> ParseTagColor(std::string_view value) {
     if (value.size() > 1 && value.front() == '"' && value.back() == '"') {
         value = value.substr(1, value.size() - 2);
     }
-    if (!value.empty() && value.front() == '#' && (value.size() == 7 || value.size() == 9)) {
-        std::array<float, 4> channels{0, 0, 0, 1};
-        for (std::size_t i = 0; i * 2 + 1 < value.size(); ++i) {
-            const auto byte = ParseHexByte(value.substr(1 + i * 2, 2));
-            if (!byte) {
-                return std::nullopt;
-            }
-            channels[i] = static_cast<float>(*byte) / 255.0f;
-        }
-        return Color{channels[0], channels[1], channels[2], channels[3]};
+    Color color;
+    if (!ColorUtility::TryParseHtmlString(value, color)) {
+        return std::nullopt;
     }
-    static const std::array<std::pair<std::string_view, Color>, 10> kNames = {{
-        {"white", Color::white},
-        {"black", Color::black},
-        {"red", Color::red},
-        {"green", Color::green},
-        {"blue", Color::blue},
-        {"yellow", Color::yellow},
-        {"cyan", Color::cyan},
-        {"magenta", Color::magenta},
-        {"grey", Color::grey},
-        {"gray", Color::gray},
-    }};
-    for (const auto& [name, color] : kNames) {
-        if (name == value) {
-            return color;
-        }
-    }
-    return std::nullopt;
+    return color;
 }
 
 std::vector<TextElement> ParseRichText(std::string_view text, const TextStyle& base, bool richText) {

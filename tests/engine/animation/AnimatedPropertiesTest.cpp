@@ -3,7 +3,11 @@
 #include "platform/engine/animation/AnimatedProperties.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "tests/engine/animation/AnimatorFixture.h"
+#include "tests/support/EngineHarness.h"
 
 namespace engine::testing {
 namespace {
@@ -98,6 +102,25 @@ TEST_F(AnimatedPropertiesTest, ALaterLayerBlendsInByItsWeight) {
     }
     animator.SetLayerWeight(0, 0.0f);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(0), 1.0f) << "the first layer always counts fully";
+}
+
+TEST(EngineAnimatedPropertiesTest, GroupsPicturesAndTextsAreAnimatedOutOfTheBox) {
+    const EngineHarness harness;
+    auto& object = GameObject::Create("Popup");
+    auto& group = object.AddComponent<CanvasGroup>();
+    auto& image = object.AddComponent<Image>();
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+
+    (*AnimatedProperties::FindFloat("CanvasGroup", "alpha"))(object, 0.5f);
+    (*AnimatedProperties::FindFloat("Image", "color.g"))(object, 0.25f);
+    (*AnimatedProperties::FindFloat("SpriteRenderer", "color.a"))(object, 0.0f);
+    (*AnimatedProperties::FindAsset("Image", "sprite"))(object, "Sprites/Nowhere");
+
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+    EXPECT_EQ(image.GetColor(), (Color{1.0f, 0.25f, 1.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(renderer.GetColor().a, 0.0f);
+    ASSERT_TRUE(image.GetSprite());
+    EXPECT_NE(AnimatedProperties::FindFloat("Text", "color.r"), nullptr);
 }
 
 }  // namespace
