@@ -9,15 +9,19 @@
 #include "app/game/TerminationSignals.h"
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/desktop/FrontEnd.h"
+#include "platform/desktop/audio/DesktopAudio.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/kits/notifications/LocalNotifications.h"
 
 namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// While the app waits in the background, notifications that come due are delivered this often.
+constexpr auto kBackgroundDeliveryInterval = std::chrono::seconds(1);
 
 bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) {
     return (options.frames && frames >= *options.frames) || (options.seconds && seconds >= *options.seconds);
@@ -55,6 +59,8 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
                                 (options.headless ? "" : "; run with --headless to play off screen"));
         return 1;
     }
+    // Off screen the front end chose SDL's silent driver, so the mix runs without a sound card.
+    (void)desktop::InstallAudio();
     WireLayers();
     content::RegisterScenes(engine.GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
@@ -62,9 +68,13 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     long frames = 0;
     double seconds = 0.0;
     auto nextFrame = std::chrono::steady_clock::now();
+    auto nextBackgroundDelivery = nextFrame;
     while (!RunLimitReached(options, frames, seconds) && !termination.Received() && !engine.QuitRequested()) {
         frontEnd->PumpEvents();
-        engine.Step(kFrameSeconds);
+        if (!engine.Step(kFrameSeconds) && std::chrono::steady_clock::now() >= nextBackgroundDelivery) {
+            kits::LocalNotifications::DeliverDue();
+            nextBackgroundDelivery = std::chrono::steady_clock::now() + kBackgroundDeliveryInterval;
+        }
         ++frames;
         seconds += kFrameSeconds;
         if (afterFrame) {
