@@ -15,3 +15,12 @@ endif()
 if(RAILWICK_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+
+# The media library's decoders and the desktop front end.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# The typefaces the font records name (fonts-dejavu-core).
+find_path(RAILWICK_FONT_DIR DejaVuSans.ttf
+          PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF
+          REQUIRED NO_DEFAULT_PATH)

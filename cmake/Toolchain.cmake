@@ -11,9 +11,12 @@ target_compile_options(railwick_warnings INTERFACE
   -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
   -Wimplicit-fallthrough)
 
-# Past -O1, GCC's null-dereference analysis fires inside inlined standard containers on paths that
-# cannot run; it keeps its use in the unoptimised build, where it speaks about our own code.
-target_compile_options(railwick_warnings INTERFACE $<$<CONFIG:Debug>:-Wnull-dereference>)
+# From -O1 on, GCC's null-dereference analysis fires inside inlined standard containers on paths that
+# cannot run; it keeps its use in the unoptimised build, where it speaks about our own code. The
+# ThreadSanitizer build is optimised (-O1), so it goes without.
+if(NOT RAILWICK_SANITIZE_THREAD)
+  target_compile_options(railwick_warnings INTERFACE $<$<CONFIG:Debug>:-Wnull-dereference>)
+endif()
 
 # GCC 12's optimiser reports impossible overlaps inside std::string's own copies (GCC bug 105329);
 # the warning says nothing about our code there, so it is off for that compiler.

@@ -10,9 +10,13 @@ namespace app {
 // What the game was asked to do on its command line.
 struct LaunchOptions {
     bool headless = false;
-    std::optional<long> frames;     // stop after this many frames
-    std::optional<double> seconds;  // stop after this much game time
-    std::filesystem::path dataDir;  // where the preferences and the app's data live
+    std::optional<long> frames;         // stop after this many frames
+    std::optional<double> seconds;      // stop after this much game time
+    std::filesystem::path dataDir;      // where the preferences and the app's data live
+    std::filesystem::path screenshot;   // a PNG of the last frame drawn, written at the end
+    std::filesystem::path inputScript;  // events played in at given frames
+    int width = 540;
+    int height = 960;
     bool showHelp = false;
 };
 

@@ -8,15 +8,20 @@
 #include "app/game/LayerWiring.h"
 #include "app/game/TerminationSignals.h"
 #include "content/prefabs/scenes/Scenes.h"
+#include "platform/desktop/FrontEnd.h"
+#include "platform/desktop/audio/DesktopAudio.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/kits/notifications/LocalNotifications.h"
 
 namespace app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// While the app waits in the background, notifications that come due are delivered this often.
+constexpr auto kBackgroundDeliveryInterval = std::chrono::seconds(1);
 
 bool RunLimitReached(const LaunchOptions& options, long frames, double seconds) {
     return (options.frames && frames >= *options.frames) || (options.seconds && seconds >= *options.seconds);
@@ -39,18 +44,37 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     engineOptions.preferences = std::make_shared<engine::SqlitePreferenceStore>(options.dataDir);
     engineOptions.persistentDataPath = options.dataDir.string();
     engine::Engine engine(std::move(engineOptions));
+    desktop::FrontEndOptions frontEndOptions;
+    frontEndOptions.headless = options.headless;
+    frontEndOptions.width = options.width;
+    frontEndOptions.height = options.height;
+    frontEndOptions.screenshotFolder = options.dataDir / "Screenshots";
+    frontEndOptions.inputScript = options.inputScript;
+    std::string frontEndError;
+    // Made after the engine, so it goes first.
+    const std::unique_ptr<desktop::FrontEnd> frontEnd =
+        desktop::FrontEnd::Open(engine, frontEndOptions, frontEndError);
+    if (!frontEnd) {
+        engine::Debug::LogError("railwick: " + frontEndError +
+                                (options.headless ? "" : "; run with --headless to play off screen"));
+        return 1;
+    }
+    // Off screen the front end chose SDL's silent driver, so the mix runs without a sound card.
+    (void)desktop::InstallAudio();
     WireLayers();
     content::RegisterScenes(engine.GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kStartScene);
 
-    if (!options.headless) {
-        engine::Debug::Log("The desktop window is not built yet: running headless in real time.");
-    }
     long frames = 0;
     double seconds = 0.0;
     auto nextFrame = std::chrono::steady_clock::now();
+    auto nextBackgroundDelivery = nextFrame;
     while (!RunLimitReached(options, frames, seconds) && !termination.Received() && !engine.QuitRequested()) {
-        engine.Step(kFrameSeconds);
+        frontEnd->PumpEvents();
+        if (!engine.Step(kFrameSeconds) && std::chrono::steady_clock::now() >= nextBackgroundDelivery) {
+            kits::LocalNotifications::DeliverDue();
+            nextBackgroundDelivery = std::chrono::steady_clock::now() + kBackgroundDeliveryInterval;
+        }
         ++frames;
         seconds += kFrameSeconds;
         if (afterFrame) {
@@ -67,6 +91,9 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
         engine.Quit();
     }
     engine::Debug::Log("Ran " + std::to_string(frames) + " frames.");
+    if (!options.screenshot.empty() && !frontEnd->SaveScreenshot(options.screenshot)) {
+        return 1;
+    }
     return 0;
 }
 

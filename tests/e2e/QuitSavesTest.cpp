@@ -21,8 +21,9 @@ constexpr std::string_view kLevel = "System:Level";
 
 class QuitSavesTest : public ::testing::Test {
 protected:
+    // Off screen, so the runs need no display; the quit paths are the same as in a window.
     [[nodiscard]] std::vector<std::string> GameOptions(std::vector<std::string> extra = {}) const {
-        extra.insert(extra.end(), {"--data-dir", (folder / "data").string()});
+        extra.insert(extra.end(), {"--headless", "--data-dir", (folder / "data").string()});
         return extra;
     }
 
@@ -37,8 +38,7 @@ protected:
     [[nodiscard]] std::string ReadAtNextStart(std::string_view key) const {
         int exitCode = -1;
         const auto reports =
-            RunDriver(RAILWICK_SAVE_DRIVER, Arguments({"read", std::string(key)}, {"--headless"}), ErrorLog(),
-                      &exitCode);
+            RunDriver(RAILWICK_SAVE_DRIVER, Arguments({"read", std::string(key)}, {}), ErrorLog(), &exitCode);
         EXPECT_EQ(exitCode, 0);
         return reports.size() == 1 ? reports[0] : "(reports: " + std::to_string(reports.size()) + ")";
     }

@@ -99,12 +99,17 @@ TEST_F(KillHarnessTest, NoKillLosesAnAcknowledgedWrite) {
                 RAILWICK_SAVE_DRIVER,
                 {"count", std::string(kTicketsKey), "5", "--headless", "--data-dir", Data().string()},
                 ErrorLog());
-            const auto deadline = std::chrono::steady_clock::now() + RandomMoment(150ms);
             const auto take = [&acknowledged](const std::string& report) {
                 if (report.starts_with("committed ")) {
                     acknowledged = sys::TryParseInt64(report.substr(10)).value_or(acknowledged);
                 }
             };
+            // The random moment counts from the first write, however long this build takes to start (the
+            // front end, a sanitizer); kills inside the start-up are the migration test's.
+            if (auto first = driver.NextReport(20s)) {
+                take(*first);
+            }
+            const auto deadline = std::chrono::steady_clock::now() + RandomMoment(150ms);
             while (std::chrono::steady_clock::now() < deadline) {
                 const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                     deadline - std::chrono::steady_clock::now());

@@ -1,6 +1,8 @@
 #include "platform/engine/app/Application.h"
 
 #include "platform/engine/app/Engine.h"
+#include "platform/engine/app/RunService.h"
+#include "platform/engine/device/SystemUrlHandler.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,13 @@ const std::string& Application::Identifier() {
 const std::string& Application::PlatformName() {
     const ApplicationState* state = State();
     return state ? state->Info().platformName : NoText();
+}
+
+void Application::OpenURL(std::string_view url) {
+    if (UrlHandler* handler =
+            RunService<UrlHandler>::Current([] { return std::make_shared<SystemUrlHandler>(); })) {
+        handler->OpenURL(url);
+    }
 }
 
 void Application::Quit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/events/Event.h"
 
@@ -22,6 +23,10 @@ public:
     [[nodiscard]] static const std::string& Identifier();
     // "Linux" on the desktop.
     [[nodiscard]] static const std::string& PlatformName();
+
+    // Opens the URL with the system's handler (see SystemUrlHandler; a recording one in tests). With no
+    // engine running nothing is opened.
+    static void OpenURL(std::string_view url);
 
     // Delivers OnApplicationQuit (once) and asks the driver to end the run after this frame.
     static void Quit();

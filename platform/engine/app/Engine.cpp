@@ -5,6 +5,9 @@
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/ScopedAssignment.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/render/DrawListBuilder.h"
+#include "platform/engine/ui/events/EventSystem.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -67,9 +70,12 @@ bool Engine::Step(double deltaSeconds) {
         routines_.ResumeAfterFixedStep();
         clock_.EndFixedStep();
     }
+    EventSystem::ProcessFrame();
     frameCalls_.RunUpdate();
     routines_.ResumeAfterUpdate();
     frameCalls_.RunLateUpdate();
+    LayoutRebuilder::RebuildAll();
+    FrameDrawList::Rebuild();
     renderHooks_.Run();
     routines_.ResumeAtEndOfFrame();
     Lifecycle::DestroyQueued();

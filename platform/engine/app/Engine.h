@@ -31,8 +31,9 @@ namespace engine {
 // application's pause, focus and quit.
 //
 // A frame runs: input latch, scene loads, pending Starts, fixed steps (FixedUpdate, then routines
-// waiting for the step), Update, routines, LateUpdate, render hooks, end-of-frame routines, deferred
-// destruction. While the application is paused no frame runs.
+// waiting for the step), the UI's pointer events, Update, routines, LateUpdate, UI layout, the draw list
+// and render hooks, end-of-frame routines, deferred destruction. While the application is paused no frame
+// runs.
 //
 // Threads: the engine, its objects, Refs and object-bound delegates belong to the thread that made the
 // engine (the main thread). Other threads reach the game only through GetMainThreadQueue(), which is safe

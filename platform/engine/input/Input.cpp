@@ -69,6 +69,11 @@ Vector2 Input::MouseScrollDelta() {
     return state ? state->ScrollDelta() : Vector2::zero;
 }
 
+std::string Input::InputString() {
+    const InputState* state = State();
+    return state ? state->TypedText() : std::string{};
+}
+
 int Input::TouchCount() {
     const InputState* state = State();
     return state ? state->TouchCount() : 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/math/Vector2.h"
@@ -25,6 +27,8 @@ public:
     // In screen pixels; z is 0.
     [[nodiscard]] static Vector3 MousePosition();
     [[nodiscard]] static Vector2 MouseScrollDelta();
+    // The text typed since the last frame.
+    [[nodiscard]] static std::string InputString();
 
     // The primary pointer seen as a finger: one touch while it is held and in the frame it is lifted.
     [[nodiscard]] static int TouchCount();

@@ -40,6 +40,8 @@ void InputState::Latch() {
     up_.fill(false);
     anyDown_ = false;
     scroll_ = Vector2::zero;
+    text_ = std::move(fedText_);
+    fedText_.clear();
     previousPosition_ = position_;
     std::size_t used = 0;
     for (; used < fed_.size(); ++used) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/input/KeyCode.h"
@@ -23,6 +25,8 @@ public:
     void FeedPointerButton(int button, bool pressed);
     void FeedPointerPosition(const Vector2& position);
     void FeedScroll(const Vector2& delta);
+    // Typed text (UTF-8), shown to the next frame as a whole.
+    void FeedText(std::string_view text) { fedText_ += text; }
     void Latch();
 
     // The frame's side.
@@ -33,6 +37,7 @@ public:
     [[nodiscard]] bool AnyWentDown() const noexcept;
     [[nodiscard]] const Vector2& PointerPosition() const noexcept { return position_; }
     [[nodiscard]] const Vector2& ScrollDelta() const noexcept { return scroll_; }
+    [[nodiscard]] const std::string& TypedText() const noexcept { return text_; }
     [[nodiscard]] int TouchCount() const noexcept;
     // The primary pointer as a touch; a stationary touch at the pointer when there is none.
     [[nodiscard]] Touch PrimaryTouch() const noexcept;
@@ -55,6 +60,8 @@ private:
     Vector2 position_;
     Vector2 previousPosition_;
     Vector2 scroll_;
+    std::string fedText_;
+    std::string text_;
     bool anyDown_ = false;
 };
 

@@ -211,8 +211,9 @@ Object* Resources::LoadRecord(std::string_view path, const RecordType& type, Oth
         ReportOtherType(file, built->name, type, warn);
         return nullptr;
     }
-    built->fill(*record, *json);
+    // Named first, so a record that checks itself after reading can name itself in what it reports.
     record->SetName(std::string(ResourceStem(*normalized)));
+    built->fill(*record, *json);
     return Keep(library, *normalized, std::move(record));
 }
 

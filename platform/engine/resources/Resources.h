@@ -2,14 +2,19 @@
 
 #include <concepts>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/resources/AssetLoader.h"
 #include "platform/engine/resources/RecordType.h"
 #include "platform/engine/resources/TextAsset.h"
 
 namespace engine {
+
+class Sprite;
+class Texture2D;
 
 // Authored data by resource path ("Stores/Trading", "TimeConfig/TimeConfig"), read from a root
 // folder: records from "<path>.json", text assets from "<path>.txt" (else .json, .csv, .tsv).
@@ -27,6 +32,8 @@ namespace engine {
 // options name, else the default content folder (ContentRoot.h). Main thread only, like the objects it
 // hands out; every call but the unloads (which then have nothing to do) throws std::logic_error when no
 // engine runs.
+//
+// Sound clips load through their AssetLoader (AssetLoader.h) from the same root.
 class Resources {
 public:
     Resources() = delete;
@@ -39,10 +46,12 @@ public:
     [[nodiscard]] static Ref<T> Load(std::string_view path) {
         if constexpr (std::same_as<T, TextAsset>) {
             return Ref<T>(LoadText(path));
+        } else if constexpr (LoadableAsset<T>) {
+            return Ref<T>(AssetLoader<T>::Load(path));
         } else {
             static_assert(ResourceRecord<T>,
-                          "Resources load TextAsset, or records derived from "
-                          "ScriptableObject with a JSON mapping");
+                          "Resources load TextAsset, assets with an AssetLoader, or records derived "
+                          "from ScriptableObject with a JSON mapping");
             return Ref<T>(dynamic_cast<T*>(LoadRecord(path, RecordTypeOf<T>(), OtherType::Warn)));
         }
     }
@@ -72,6 +81,14 @@ public:
         static_assert(JsonRecord<T> && !std::is_abstract_v<T>, "only concrete mapped records can be built");
         Register(RecordTypeOf<T>());
     }
+
+    // Pictures: "<path>.png", and for a sprite its settings beside it in "<path>.sprite.json" (pivot,
+    // pixelsPerUnit, border). Kept for the run while anything holds them; a missing or undecodable
+    // picture logs an error naming its file and gives the magenta placeholder (see ImageAssets).
+    [[nodiscard]] static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
+    [[nodiscard]] static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Frees the loaded pictures that nothing else holds; returns how many went.
+    static std::size_t UnloadUnusedAssets();
 
     // Destroys one loaded object; its handles read none and the next Load reads the file again.
     static void UnloadAsset(const Object& asset);

@@ -1,30 +1,68 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <utility>
 
-#include "platform/engine/core/Behaviour.h"
-#include "platform/engine/math/Color.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 
-// A UI picture filling its object's RectTransform: a sprite (by resource name; none gives a plain
-// rectangle) tinted by a colour. As a raycast target it takes the pointer's touches for its object even
-// when it is fully transparent, which is how an invisible area widens a control. Drawing it is still to
-// come.
-class Image final : public Behaviour {
+class Sprite;
+
+// A UI picture in its object's rectangle: a sprite (none gives a plain rectangle of the colour), drawn
+// whole (Simple, optionally keeping the sprite's aspect), as a 9-slice (Sliced: the sprite's border stays
+// unstretched), or partly (Filled: a share `FillAmount` of it, horizontally, vertically or radially from
+// its origin).
+class Image final : public Graphic {
 public:
-    [[nodiscard]] const Color& GetColor() const noexcept { return color_; }
-    void SetColor(const Color& color) noexcept { color_ = color; }
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial: Bottom 0, Right 1, Top 2, Left 3.
+    using FillOrigin = int;
+
+    [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() const noexcept { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // The sprite's resource path (or name); setting it loads the sprite (empty clears it).
     [[nodiscard]] const std::string& SpriteName() const noexcept { return spriteName_; }
-    void SetSpriteName(std::string spriteName) { spriteName_ = std::move(spriteName); }
-    [[nodiscard]] bool RaycastTarget() const noexcept { return raycastTarget_; }
-    void SetRaycastTarget(bool raycastTarget) noexcept { raycastTarget_ = raycastTarget; }
+    void SetSpriteName(std::string spriteName);
+
+    [[nodiscard]] Type GetType() const noexcept { return type_; }
+    void SetType(Type type) noexcept { type_ = type; }
+    [[nodiscard]] FillMethod GetFillMethod() const noexcept { return fillMethod_; }
+    void SetFillMethod(FillMethod method) noexcept { fillMethod_ = method; }
+    [[nodiscard]] float FillAmount() const noexcept { return fillAmount_; }
+    void SetFillAmount(float amount) noexcept;
+    [[nodiscard]] FillOrigin GetFillOrigin() const noexcept { return fillOrigin_; }
+    void SetFillOrigin(FillOrigin origin) noexcept { fillOrigin_ = origin; }
+    [[nodiscard]] bool FillClockwise() const noexcept { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) noexcept { fillClockwise_ = clockwise; }
+    [[nodiscard]] bool PreserveAspect() const noexcept { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) noexcept { preserveAspect_ = preserve; }
+    [[nodiscard]] bool FillCenter() const noexcept { return fillCenter_; }
+    void SetFillCenter(bool fill) noexcept { fillCenter_ = fill; }
+
+    // The sprite's size in UI units (its pixels at 100 pixels per unit); the rectangle's without one.
+    [[nodiscard]] Vector2 PreferredSize() const override;
+    // Sizes the rectangle to the sprite.
+    void SetNativeSize();
+
+    void BuildMesh(UiMesh& mesh) const override;
 
 private:
-    Color color_ = Color::white;
+    void BuildSimple(UiMesh& mesh, const Rect& rect, const Color32& color) const;
+    void BuildSliced(UiMesh& mesh, const Rect& rect, const Color32& color) const;
+    void BuildFilled(UiMesh& mesh, const Rect& rect, const Color32& color) const;
+    [[nodiscard]] Rect SpriteUv() const;
+
+    std::shared_ptr<Sprite> sprite_;
     std::string spriteName_;
-    bool raycastTarget_ = true;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1.0f;
+    FillOrigin fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    bool fillCenter_ = true;
 };
 
 }  // namespace engine

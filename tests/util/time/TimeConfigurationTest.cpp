@@ -136,10 +136,6 @@ protected:
 
     TemporaryFolder content{"railwick-time-config"};
     EngineHarness harness{WithContent(content.Path())};
-    // The content root outlives the engine that set it; the next test reads the built-in content again.
-    struct BuiltInContentAfterwards {
-        ~BuiltInContentAfterwards() { engine::Resources::SetRoot({}); }
-    } builtInContentAfterwards;
 };
 
 TEST_F(BrokenTimeConfigurationTest, UnequalListsFailTheLoadWithOneErrorNamingTheRecord) {

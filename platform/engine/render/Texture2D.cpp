@@ -1,0 +1,109 @@
+#include "platform/engine/render/Texture2D.h"
+
+#include <algorithm>
+
+#include "platform/engine/app/PerRun.h"
+#include "platform/engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+struct InstalledFrameReader {
+    std::shared_ptr<FrameReader> reader;
+};
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, std::string name)
+    : Object(std::move(name)),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+Texture2D::Texture2D(PixelImage image, std::string name)
+    : Object(std::move(name)), width_(image.width), height_(image.height), rgba_(std::move(image.rgba)) {
+    if (width_ < 1 || height_ < 1 || rgba_.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+        width_ = 1;
+        height_ = 1;
+        rgba_.assign(4, 0);
+    }
+}
+
+std::size_t Texture2D::Offset(int x, int y) const {
+    const int row = height_ - 1 - y;
+    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+           4;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    const std::size_t at = Offset(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
+}
+
+void Texture2D::SetPixel(int x, int y, const Color32& color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    const std::size_t at = Offset(x, y);
+    rgba_[at] = color.r;
+    rgba_[at + 1] = color.g;
+    rgba_[at + 2] = color.b;
+    rgba_[at + 3] = color.a;
+}
+
+Color32 Texture2D::Sample(float u, float v) const {
+    return GetPixel32(Mathf::FloorToInt(u * static_cast<float>(width_)),
+                      Mathf::FloorToInt(v * static_cast<float>(height_)));
+}
+
+void Texture2D::Fill(const Color32& color) {
+    for (std::size_t at = 0; at < rgba_.size(); at += 4) {
+        rgba_[at] = color.r;
+        rgba_[at + 1] = color.g;
+        rgba_[at + 2] = color.b;
+        rgba_[at + 3] = color.a;
+    }
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const FrameReader* reader = FrameReader::Installed();
+    const PixelImage* frame = reader != nullptr ? reader->LastFrame() : nullptr;
+    if (frame == nullptr) {
+        Debug::LogWarning("Texture2D.ReadPixels: no frame has been drawn to read from");
+        return;
+    }
+    const int left = std::max(Mathf::RoundToInt(source.x), 0);
+    const int bottom = std::max(Mathf::RoundToInt(source.y), 0);
+    const int right = std::min(Mathf::RoundToInt(source.XMax()), frame->width);
+    const int top = std::min(Mathf::RoundToInt(source.YMax()), frame->height);
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(frame->height - 1 - y) * static_cast<std::size_t>(frame->width) +
+                 static_cast<std::size_t>(x)) *
+                4;
+            SetPixel(destX + x - left, destY + y - bottom,
+                     {frame->rgba[at], frame->rgba[at + 1], frame->rgba[at + 2], frame->rgba[at + 3]});
+        }
+    }
+}
+
+std::vector<std::byte> Texture2D::EncodeToPNG() const {
+    ImageCodec* codec = Media::Images();
+    if (codec == nullptr) {
+        Debug::LogError("Texture2D.EncodeToPNG: no image codec is installed");
+        return {};
+    }
+    return codec->EncodePng(ToImage());
+}
+
+void FrameReader::Install(std::shared_ptr<FrameReader> reader) {
+    PerRun<InstalledFrameReader>().reader = std::move(reader);
+}
+
+FrameReader* FrameReader::Installed() {
+    const auto* installed = FindPerRun<InstalledFrameReader>();
+    return installed != nullptr ? installed->reader.get() : nullptr;
+}
+
+}  // namespace engine

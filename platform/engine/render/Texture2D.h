@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/Object.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/media/Media.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+// A picture in memory. Pixels are addressed from the lower left (x right, y up), as the engine does;
+// writes take effect on screen after Apply, which bumps the version the front end's cache watches.
+class Texture2D final : public Object {
+public:
+    Texture2D(int width, int height, std::string name = {});
+    // Takes a decoded picture (rows from the top).
+    Texture2D(PixelImage image, std::string name);
+
+    [[nodiscard]] int Width() const noexcept { return width_; }
+    [[nodiscard]] int Height() const noexcept { return height_; }
+    [[nodiscard]] FilterMode GetFilterMode() const noexcept { return filterMode_; }
+    void SetFilterMode(FilterMode mode) noexcept { filterMode_ = mode; }
+
+    // Outside the texture a read clamps to the edge and a write does nothing.
+    [[nodiscard]] Color32 GetPixel32(int x, int y) const;
+    [[nodiscard]] Color GetPixel(int x, int y) const { return GetPixel32(x, y); }
+    void SetPixel(int x, int y, const Color32& color);
+    // The pixel nearest to texture coordinates (0..1 from the lower left).
+    [[nodiscard]] Color32 Sample(float u, float v) const;
+    void Fill(const Color32& color);
+    void Apply() noexcept { ++version_; }
+    [[nodiscard]] std::uint64_t Version() const noexcept { return version_; }
+
+    // Copies the last frame the front end drew, from `source` (screen pixels from the lower left,
+    // clamped to the screen and to this texture), to (destX, destY). Without a front end that can read
+    // its frame the texture is left as it was and a warning is logged. Apply afterwards to show it.
+    void ReadPixels(const Rect& source, int destX, int destY);
+
+    // The picture as the front end and the encoder take it (rows from the top).
+    [[nodiscard]] const std::vector<std::uint8_t>& TopDownRgba() const noexcept { return rgba_; }
+    [[nodiscard]] PixelImage ToImage() const { return {width_, height_, rgba_}; }
+    // PNG bytes through the installed codec; empty without one.
+    [[nodiscard]] std::vector<std::byte> EncodeToPNG() const;
+
+private:
+    [[nodiscard]] std::size_t Offset(int x, int y) const;
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    std::uint64_t version_ = 1;
+};
+
+// What the front end offers to read its last drawn frame; installed by it into the run.
+class FrameReader {
+public:
+    virtual ~FrameReader() = default;
+    // The last frame drawn, rows from the top; none before the first frame.
+    [[nodiscard]] virtual const PixelImage* LastFrame() const = 0;
+
+    static void Install(std::shared_ptr<FrameReader> reader);
+    [[nodiscard]] static FrameReader* Installed();
+};
+
+}  // namespace engine
