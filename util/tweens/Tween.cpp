@@ -35,7 +35,9 @@ Tween::Tween(Config config, Ease easeFunction, Callback updateCallback, Callback
     : config_(std::move(config)),
       easeFunction_(std::move(easeFunction)),
       updateCallback_(std::move(updateCallback)),
-      finishCallback_(std::move(finishCallback)) {}
+      finishCallback_(std::move(finishCallback)) {
+    plainEase_ = PlainFunctionOf(easeFunction_);
+}
 
 void Tween::Stop(StopAction stopAction) {
     if (state_ == State::Stopped) {
@@ -67,14 +69,6 @@ void Tween::Resume() {
     if (state_ == State::Paused) {
         state_ = State::Running;
     }
-}
-
-void Tween::Report(const Callback& callback) {
-    if (!callback) {
-        return;
-    }
-    const Callback running = callback;
-    running(*this);
 }
 
 }  // namespace Tessel_Framework

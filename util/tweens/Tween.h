@@ -77,7 +77,9 @@ public:
         deltaProgress_ = progress_ - oldProgress;
 
         const float oldValue = value_;
-        const float eased = easeFunction_ ? easeFunction_(progress_) : progress_;
+        const float eased = plainEase_ != nullptr ? plainEase_(progress_)
+                            : easeFunction_       ? easeFunction_(progress_)
+                                                  : progress_;
         value_ = config_.StartValue + (config_.EndValue - config_.StartValue) * eased;
         deltaValue_ = value_ - oldValue;
 
@@ -103,11 +105,23 @@ public:
     [[nodiscard]] const Callback& FinishCallback() const noexcept { return finishCallback_; }
     void SetFinishCallback(Callback callback) { finishCallback_ = std::move(callback); }
     [[nodiscard]] const Ease& EaseFunction() const noexcept { return easeFunction_; }
-    void SetEaseFunction(Ease easeFunction) { easeFunction_ = std::move(easeFunction); }
+    void SetEaseFunction(Ease easeFunction) {
+        easeFunction_ = std::move(easeFunction);
+        plainEase_ = PlainFunctionOf(easeFunction_);
+    }
 
 private:
-    // Through a copy: a callback may replace itself on this tween while it runs.
-    void Report(const Callback& callback);
+    using PlainEase = float (*)(float);
+
+    // The function an ease wraps when it wraps a plain function (as the easing tables' do), so that each
+    // advance calls it directly; none otherwise.
+    [[nodiscard]] static PlainEase PlainFunctionOf(const Ease& ease) noexcept {
+        const PlainEase* function = ease.target<PlainEase>();
+        return function != nullptr ? *function : nullptr;
+    }
+
+    // A callback may replace itself on this tween while it runs.
+    void Report(const Callback& callback) { callback.InvokeWhileReplaceable(*this); }
 
     // What an advance reads and writes first, then the callbacks it calls; the rest after.
     State state_ = State::Running;
@@ -116,6 +130,7 @@ private:
     float deltaProgress_ = 0.0f;
     float value_ = 0.0f;
     float deltaValue_ = 0.0f;
+    PlainEase plainEase_ = nullptr;
     Config config_;
     Ease easeFunction_;
     Callback updateCallback_;
