@@ -8,7 +8,7 @@ std::optional<std::size_t> IdPositions::Find(const std::vector<std::int32_t>& id
     if (ids.data() != readData_ || ids.size() != readSize_) {
         Read(ids);
     }
-    if (const std::size_t* known = positions_.Find(id)) {
+    if (const std::uint32_t* known = positions_.Find(id)) {
         if (*known < ids.size() && ids[*known] == id) {
             return *known;
         }
@@ -24,7 +24,7 @@ void IdPositions::Read(const std::vector<std::int32_t>& ids) const {
     positions_.Clear();
     positions_.Reserve(ids.size());
     for (std::size_t position = 0; position < ids.size(); ++position) {
-        positions_.TryEmplace(ids[position], position);
+        positions_.TryEmplace(ids[position], static_cast<std::uint32_t>(position));
     }
     readData_ = ids.data();
     readSize_ = ids.size();

@@ -21,7 +21,8 @@ public:
 private:
     void Read(const std::vector<std::int32_t>& ids) const;
 
-    mutable FlatIndex<std::int32_t, std::size_t> positions_;
+    // Positions as 32 bits, so that a catalogue's whole table stays small enough to stay in the cache.
+    mutable FlatIndex<std::int32_t, std::uint32_t> positions_;
     mutable const std::int32_t* readData_ = nullptr;
     mutable std::size_t readSize_ = 0;
 };
