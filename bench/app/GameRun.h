@@ -4,7 +4,6 @@
 // main scene, on memory preferences and a scratch data folder.
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "app/game/LayerWiring.h"
 #include "content/prefabs/scenes/Scenes.h"
@@ -36,23 +35,6 @@ private:
     }
 
     engine::Engine engine_;
-};
-
-// A data folder of one benchmark program's own, emptied before and removed after.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(std::string_view name) : path_(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const noexcept { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace bench

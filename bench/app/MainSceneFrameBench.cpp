@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/app/GameRun.h"
+#include "bench/support/ScratchFolder.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "bench/app/GameRun.h"
 #include "bench/support/CompareWithBaseline.h"
+#include "bench/support/ScratchFolder.h"
 #include "platform/engine/resources/ContentRoot.h"
 #include "platform/sys/Files.h"
 
