@@ -94,6 +94,18 @@ const TrackInfo* AudioManager::FindTrack(std::string_view track) const {
     return found != _tracks.end() ? &found->second : nullptr;
 }
 
+std::uint64_t AudioManager::Claim(AMusicItem& item, const TrackInfo& track, const ClipRef& clip, float volume,
+                                  float spatialBlend) {
+    item.ID = ++_idGiver;
+    engine::AudioSource& source = *item.AudioSource;
+    source.SetClip(clip);
+    source.SetVolume(volume);
+    source.SetSpatialBlend(spatialBlend);
+    source.SetOutputAudioMixerGroup(track.Group);
+    item.Playing = true;
+    return item.ID;
+}
+
 AudioPoolItem* AudioManager::TakePoolItem(float unimportance) {
     if (AudioPoolItem* free = FirstFree(_pool)) {
         return free;
@@ -130,16 +142,10 @@ std::uint64_t AudioManager::PlayOneShotSound(std::string_view track, const ClipR
     if (item == nullptr) {
         return 0;
     }
-    const std::uint64_t id = ++_idGiver;
-    item->ID = id;
+    const std::uint64_t id = Claim(*item, *info, clip, volume, spatialBlend);
     engine::AudioSource& source = *item->AudioSource;
-    source.SetClip(clip);
-    source.SetVolume(volume);
-    source.SetSpatialBlend(spatialBlend);
-    source.SetOutputAudioMixerGroup(info->Group);
     item->Transform->SetPosition(position);
     item->Unimportance = unimportance;
-    item->Playing = true;
     item->Object->SetActive(true);
     source.Play();
     source.SetLoop(loop);
@@ -267,15 +273,9 @@ std::uint64_t AudioManager::PlayAdaptiveSound(std::string_view track, const Clip
             StartRoutine(std::move(layer.FadeCorutine));
         }
     }
-    const std::uint64_t id = ++_idGiver;
-    item->ID = id;
+    const std::uint64_t id = Claim(*item, *info, clip, volume, spatialBlend);
     engine::AudioSource& source = *item->AudioSource;
-    source.SetClip(clip);
-    source.SetVolume(volume);
-    source.SetSpatialBlend(spatialBlend);
-    source.SetOutputAudioMixerGroup(info->Group);
     source.SetLoop(loop);
-    item->Playing = true;
     if (!loop) {
         item->Corutine = StartRoutine(StopAdaptiveItemAfter(id, clip->Length()));
     }

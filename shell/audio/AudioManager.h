@@ -73,6 +73,9 @@ private:
     void BuildItem(AMusicItem& item, std::string_view name);
     void FindListener();
     [[nodiscard]] AudioPoolItem* TakePoolItem(float unimportance);
+    // Gives the source the next id and sets it up to play the clip on the track; returns the id.
+    std::uint64_t Claim(AMusicItem& item, const TrackInfo& track, const ClipRef& clip, float volume,
+                        float spatialBlend);
     void FreePoolItem(std::uint64_t id);
     // From the scheduled stop itself, which must not stop its own routine.
     enum class ScheduledStop { Cancel, Keep };
