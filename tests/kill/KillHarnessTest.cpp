@@ -142,17 +142,33 @@ TEST_F(KillHarnessTest, NoKillLosesAnAcknowledgedWrite) {
 // The migration of the old layout at the first start is killed at random moments: each kill leaves either
 // the old save pending, or the new save with every migrated value, never neither.
 TEST_F(KillHarnessTest, KillsDuringTheMigrationLeaveTheOldSaveOrTheNewOne) {
+    const auto plantOldSave = [this] {
+        std::filesystem::remove_all(Data());
+        engine::SqlitePreferenceStore(Data()).SetString(SaveManager::OldSavePlayerPrefKey,
+                                                        std::string(kOldSave));
+    };
+    // How long a whole first start with its migration and one frame takes in this build: the kills land
+    // anywhere in it.
+    plantOldSave();
+    const auto launched = std::chrono::steady_clock::now();
+    {
+        DriverProcess driver(RAILWICK_SAVE_DRIVER,
+                             {"run", "--headless", "--frames", "1", "--data-dir", Data().string()},
+                             ErrorLog());
+        ASSERT_EQ(driver.Wait(), 0);
+    }
+    const auto firstStart =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched);
+
     int pending = 0;
     int migrated = 0;
     int neither = 0;
     for (int kill = 1; kill <= kMigrationKills; ++kill) {
-        std::filesystem::remove_all(Data());
-        engine::SqlitePreferenceStore(Data()).SetString(SaveManager::OldSavePlayerPrefKey,
-                                                        std::string(kOldSave));
+        plantOldSave();
         {
             DriverProcess driver(RAILWICK_SAVE_DRIVER, {"run", "--headless", "--data-dir", Data().string()},
                                  ErrorLog());
-            std::this_thread::sleep_for(RandomMoment(40ms));
+            std::this_thread::sleep_for(RandomMoment(firstStart));
             driver.Signal(SIGKILL);
             driver.Wait();
         }
