@@ -37,11 +37,6 @@ public:
 
     NavigationItem();
 
-    // The dotted, namespace-qualified name of the most derived popup type.
-    [[nodiscard]] virtual std::string_view FullTypeName() const { return kFullTypeName; }
-    // "name (Full.Type.Name)".
-    [[nodiscard]] std::string ToString() const;
-
     MemoryPopupType memoryType = MemoryPopupType::Cached;
     engine::Ref<PopupNavigationController> controller;
     // True while an open or close plays; the stack refuses to pop a top popup that is animating.
@@ -55,6 +50,11 @@ public:
     virtual void ReOpen();
     virtual void CountTimeStarts();
     virtual int CountTimeEnds();
+
+    // The dotted, namespace-qualified name of the most derived popup type.
+    [[nodiscard]] virtual std::string_view FullTypeName() const { return kFullTypeName; }
+    // "name (Full.Type.Name)".
+    [[nodiscard]] std::string ToString() const;
 
     [[nodiscard]] engine::CanvasGroup* CanvasGroup() const;
     [[nodiscard]] engine::Animator* Animator() const;
