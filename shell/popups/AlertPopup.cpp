@@ -15,9 +15,8 @@ void AlertPopup::Start() {
 }
 
 void AlertPopup::OnAcceptButton() {
-    if (onAcceptButton_) {
-        onAcceptButton_();
-    }
+    // An empty callback does nothing.
+    onAcceptButton_();
 }
 
 }  // namespace Quillmoss::CentrilizedManager

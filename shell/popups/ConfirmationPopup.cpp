@@ -12,9 +12,8 @@ void ConfirmationPopup::Start() {
 }
 
 void ConfirmationPopup::OnCancelButton() {
-    if (onCancelButton_) {
-        onCancelButton_();
-    }
+    // An empty callback does nothing.
+    onCancelButton_();
 }
 
 }  // namespace Quillmoss::CentrilizedManager

@@ -24,9 +24,7 @@ void CurtainObject::RunAnimation(std::string_view stateName) {
 }
 
 void CurtainObject::AnimationEnded() {
-    if (animationEndedCallback_) {
-        animationEndedCallback_();
-    }
+    animationEndedCallback_();
 }
 
 engine::Routine CurtainObject::EnterExitOnTime(float seconds) {

@@ -43,9 +43,8 @@ void ModalPopup::Start() {
 }
 
 void ModalPopup::OnAcceptButton() {
-    if (onAcceptButton_) {
-        onAcceptButton_();
-    }
+    // An empty callback does nothing.
+    onAcceptButton_();
 }
 
 void ModalWithClosePopup::Start() {
@@ -56,9 +55,8 @@ void ModalWithClosePopup::Start() {
 }
 
 void ModalWithClosePopup::OnCloseButton() {
-    if (onCloseButton_) {
-        onCloseButton_();
-    }
+    // An empty callback does nothing.
+    onCloseButton_();
 }
 
 }  // namespace Quillmoss::CentrilizedManager

@@ -4,26 +4,23 @@
 
 namespace Quillmoss::CentrilizedManager {
 
-void NavItemOpenLink::SetNavItem(NavigationItem* navItem) {
+void NavItemLink::SetNavItem(NavigationItem* navItem) {
     item = engine::Ref<NavigationItem>(navItem);
 }
 
-void NavItemOpenLink::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                  int /*layer*/) {
+void NavItemLink::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
+                              int /*layer*/) {
     if (NavigationItem* target = item.Get()) {
-        target->OpenStateLeft();
+        StateLeft(*target);
     }
 }
 
-void NavItemCloseLink::SetNavItem(NavigationItem* navItem) {
-    item = engine::Ref<NavigationItem>(navItem);
+void NavItemOpenLink::StateLeft(NavigationItem& navItem) const {
+    navItem.OpenStateLeft();
 }
 
-void NavItemCloseLink::OnStateExit(engine::Animator& /*animator*/, const engine::AnimatorStateInfo& /*state*/,
-                                   int /*layer*/) {
-    if (NavigationItem* target = item.Get()) {
-        target->CloseStateLeft();
-    }
+void NavItemCloseLink::StateLeft(NavigationItem& navItem) const {
+    navItem.CloseStateLeft();
 }
 
 void RegisterNavItemLinks() {

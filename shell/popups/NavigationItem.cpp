@@ -56,10 +56,7 @@ void NavigationItem::OnEnable() {
 
 void NavigationItem::PointLinksHere() const {
     auto* self = const_cast<NavigationItem*>(this);
-    for (auto* link : animator_->GetBehaviours<NavItemOpenLink>()) {
-        link->SetNavItem(self);
-    }
-    for (auto* link : animator_->GetBehaviours<NavItemCloseLink>()) {
+    for (auto* link : animator_->GetBehaviours<NavItemLink>()) {
         link->SetNavItem(self);
     }
 }
@@ -69,6 +66,15 @@ void NavigationItem::Play(Playing what, std::int32_t stateHash) {
     // An animator's behaviours are remade when it takes another controller; keep them pointed here.
     PointLinksHere();
     animator_->Play(stateHash);
+}
+
+bool NavigationItem::PlayAnimated(Playing what, std::int32_t stateHash) {
+    if (!animator_) {
+        return false;
+    }
+    animating = true;
+    Play(what, stateHash);
+    return true;
 }
 
 void NavigationItem::HideThroughCanvasGroup() const {
@@ -93,10 +99,7 @@ void NavigationItem::Open() {
         group->SetAlpha(1.0f);
         group->SetBlocksRaycasts(true);
     }
-    if (animator_) {
-        animating = true;
-        Play(Playing::Opening, openHash_);
-    } else {
+    if (!PlayAnimated(Playing::Opening, openHash_)) {
         GetGameObject().SetActive(true);
         OnOpenAnimationEnds();
     }
@@ -122,10 +125,7 @@ void NavigationItem::Close() {
     if (auto* group = canvasGroup_.Get()) {
         group->SetInteractable(false);
     }
-    if (animator_) {
-        animating = true;
-        Play(Playing::Closing, closeHash_);
-    } else {
+    if (!PlayAnimated(Playing::Closing, closeHash_)) {
         GetGameObject().SetActive(false);
         OnCloseAnimationEnds();
     }
@@ -158,10 +158,7 @@ void NavigationItem::ReOpen() {
     if (!GetGameObject().ActiveInHierarchy()) {
         GetGameObject().SetActive(true);
     }
-    if (animator_) {
-        animating = true;
-        Play(Playing::Opening, openHash_);
-    } else {
+    if (!PlayAnimated(Playing::Opening, openHash_)) {
         engine::Debug::LogWarning("ON OPEN : No animator attached to Navigation Item");
     }
     GetTransform().SetAsLastSibling();

@@ -92,6 +92,8 @@ private:
 
     void PointLinksHere() const;
     void Play(Playing what, std::int32_t stateHash);
+    // Plays the state as an open or close that the stack waits for; false without an animator.
+    bool PlayAnimated(Playing what, std::int32_t stateHash);
 
     engine::Ref<engine::RectTransform> rectTransform_;
     OpenCloseEvent onOpenCallback_;

@@ -144,8 +144,8 @@ bool PopupNavigationController::Pop(bool waitForAnimation) {
     return true;
 }
 
-void PopupNavigationController::PopNavigationItem() {
-    if (!Pop(true)) {
+void PopupNavigationController::PopAndBringBack(bool waitForAnimation) {
+    if (!Pop(waitForAnimation)) {
         return;
     }
     if (NavigationItem* below = Top()) {
@@ -155,15 +155,12 @@ void PopupNavigationController::PopNavigationItem() {
     }
 }
 
+void PopupNavigationController::PopNavigationItem() {
+    PopAndBringBack(true);
+}
+
 void PopupNavigationController::PopNavigationItemWithOutWaitingForAnimation() {
-    if (!Pop(false)) {
-        return;
-    }
-    if (NavigationItem* below = Top()) {
-        below->ReOpen();
-    } else {
-        OnAllPopupsClosed().Invoke();
-    }
+    PopAndBringBack(false);
 }
 
 void PopupNavigationController::PopPresentedNavigationItem() {

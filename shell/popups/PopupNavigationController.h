@@ -100,6 +100,8 @@ private:
     void Push(NavigationItem* item, Covering covering);
     // False when there was nothing to pop.
     bool Pop(bool waitForAnimation);
+    // Pops, then brings back the popup below or, when none is left, raises the all-closed event.
+    void PopAndBringBack(bool waitForAnimation);
     void RemoveEverything(bool raiseAllClosed);
     void RememberCached(NavigationItem& item);
     [[nodiscard]] NavigationItem* Top() const;

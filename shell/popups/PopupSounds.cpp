@@ -1,27 +1,17 @@
 #include "shell/popups/PopupSounds.h"
 
-#include "platform/engine/app/PerRun.h"
+#include "shell/popups/InstalledPerRun.h"
 
 namespace Quillmoss::CentrilizedManager {
-namespace {
-
-struct InstalledSounds {
-    std::shared_ptr<PopupSounds> sounds;
-};
-
-}  // namespace
 
 void PopupSounds::Install(std::shared_ptr<PopupSounds> sounds) {
-    engine::PerRun<InstalledSounds>().sounds = std::move(sounds);
+    InstalledPerRun<PopupSounds>::Install(std::move(sounds));
 }
 
 void PopupSounds::PlaySound(std::string_view soundName) {
-    if (soundName.empty()) {
-        return;
-    }
-    const InstalledSounds* installed = engine::FindPerRun<InstalledSounds>();
-    if (installed != nullptr && installed->sounds) {
-        installed->sounds->Play(soundName);
+    PopupSounds* sounds = InstalledPerRun<PopupSounds>::Find();
+    if (sounds != nullptr && !soundName.empty()) {
+        sounds->Play(soundName);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "shell/popups/TrackingPromptReports.h"
 
-#include "platform/engine/app/PerRun.h"
+#include "shell/popups/InstalledPerRun.h"
 
 namespace Quillmoss::CentrilizedManager {
 namespace {
@@ -11,21 +11,17 @@ public:
     void SendEvents(std::string_view /*eventName*/) override {}
 };
 
-struct InstalledReports {
-    std::shared_ptr<TrackingPromptReports> reports;
-};
-
 }  // namespace
 
 void TrackingPromptReports::Install(std::shared_ptr<TrackingPromptReports> reports) {
-    engine::PerRun<InstalledReports>().reports = std::move(reports);
+    InstalledPerRun<TrackingPromptReports>::Install(std::move(reports));
 }
 
 TrackingPromptReports& TrackingPromptReports::Current() {
     // Stateless, so one serves every run.
     static UnreportedAnswers unreported;
-    const InstalledReports* installed = engine::FindPerRun<InstalledReports>();
-    return installed != nullptr && installed->reports ? *installed->reports : unreported;
+    TrackingPromptReports* installed = InstalledPerRun<TrackingPromptReports>::Find();
+    return installed != nullptr ? *installed : unreported;
 }
 
 }  // namespace Quillmoss::CentrilizedManager
