@@ -46,8 +46,7 @@ engine::Routine NotificationPopup::ShowAcceptButtonAfter(float seconds) {
 engine::Routine NotificationPopup::FinishAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     if (callerCommand_ == nullptr) {
-        engine::Debug::LogWarning("The notification " + ToString() +
-                                  " closed on its own, but no handler waits for it");
+        engine::Debug::LogWarning("The time of " + ToString() + " is up, but it has no handler to tell");
         co_return;
     }
     callerCommand_->OnPopupFinish();
