@@ -78,6 +78,32 @@ TEST_F(PopupBasesTest, ButtonsCallTheirStoredCallbackOnEveryPressAndNothingWitho
     }
 }
 
+// A game popup that replaces the accept handling.
+class CountingModal final : public ModalPopup {
+public:
+    void OnAcceptButton() override { ++overridden; }
+    int overridden = 0;
+};
+
+TEST_F(PopupBasesTest, TheAcceptButtonReachesAnOverrideOnce) {
+    auto& popup = AddScenePopup<CountingModal>("Counting");
+    auto& button = engine::GameObject::Create("Accept", &popup.GetTransform()).AddComponent<engine::Button>();
+    popup.SetAcceptButton(&button);
+    int stored = 0;
+    popup.SetOnAccept([&stored] { ++stored; });
+    controller->Init();
+    controller->PushNavigationItem(controller->GetPopup<CountingModal>("Counting"));
+    FinishAnimations();
+    // Closed and opened again: its listener is still the one added at its first start.
+    controller->PopNavigationItem();
+    FinishAnimations();
+    controller->PushNavigationItem(controller->GetPopup<CountingModal>("Counting"));
+    FinishAnimations();
+    button.Press();
+    EXPECT_EQ(popup.overridden, 1);
+    EXPECT_EQ(stored, 0);
+}
+
 TEST_F(PopupBasesTest, WarningsForUnsetLabelsAndAMissingAcceptButton) {
     auto& modal = AddScenePopup<ModalPopup>("Bare");
     engine::LogCapture log;
