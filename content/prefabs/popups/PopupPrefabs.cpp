@@ -1,0 +1,149 @@
+#include "content/prefabs/popups/PopupPrefabs.h"
+
+#include <string>
+
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/PrefabRegistry.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/controls/Button.h"
+#include "shell/popups/ConfirmationPopup.h"
+#include "shell/popups/CurtainObject.h"
+#include "shell/popups/ModalPopup.h"
+#include "shell/popups/NavItemLinks.h"
+#include "shell/popups/NotificationPopup.h"
+
+namespace content {
+namespace {
+
+namespace popups = Quillmoss::CentrilizedManager;
+
+struct DialogTexts {
+    std::string title;
+    std::string message;
+    std::string accept;
+    std::string cancel;
+};
+
+engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 at) {
+    auto& object = parent.CreateChild(std::move(name));
+    Rect(object, {480.0f, 60.0f}).SetAnchoredPosition(at);
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    return label;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string caption,
+                           engine::Vector2 at, engine::Text** captionLabel = nullptr) {
+    auto& object = parent.CreateChild(std::move(name));
+    Rect(object, {200.0f, 70.0f}).SetAnchoredPosition(at);
+    object.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.55f, 0.35f, 1.0f));
+    auto& button = object.AddComponent<engine::Button>();
+    engine::Text& label = Label(object, "Label", std::move(caption), {0.0f, 0.0f});
+    if (captionLabel != nullptr) {
+        *captionLabel = &label;
+    }
+    return button;
+}
+
+// The root of every popup: its layout, the canvas group that carries visibility and input, the shared
+// animator, and a plain panel behind the texts.
+template <class Popup>
+Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
+    Rect(root, {560.0f, 360.0f});
+    root.AddComponent<engine::CanvasGroup>();
+    if (animated) {
+        root.AddComponent<engine::Animator>(std::string(kPopupAnimator));
+    }
+    auto& panel = root.CreateChild("Panel");
+    Rect(panel, {560.0f, 360.0f});
+    panel.AddComponent<engine::Image>().SetColor(engine::Color(0.95f, 0.92f, 0.85f, 1.0f));
+    return root.AddComponent<Popup>();
+}
+
+template <class Alert>
+Alert& BuildAlert(engine::GameObject& root, const DialogTexts& texts) {
+    auto& popup = PopupRoot<Alert>(root);
+    popup.SetTitleLabel(&Label(root, "Title", texts.title, {0.0f, 120.0f}));
+    popup.SetMessageLabel(&Label(root, "Message", texts.message, {0.0f, 30.0f}));
+    engine::Text* acceptCaption = nullptr;
+    const float acceptX = texts.cancel.empty() ? 0.0f : 120.0f;
+    popup.SetAcceptButton(
+        &MakeButton(root, "AcceptButton", texts.accept, {acceptX, -110.0f}, &acceptCaption));
+    popup.SetAcceptTitleLabel(acceptCaption);
+    return popup;
+}
+
+void BuildConfirmation(engine::GameObject& root, const DialogTexts& texts) {
+    auto& popup = BuildAlert<popups::ConfirmationPopup>(root, texts);
+    engine::Text* cancelCaption = nullptr;
+    popup.SetCancelButton(
+        &MakeButton(root, "CancelButton", texts.cancel, {-120.0f, -110.0f}, &cancelCaption));
+    popup.SetCancelTitleLabel(cancelCaption);
+}
+
+template <class Modal>
+Modal& BuildModal(engine::GameObject& root) {
+    auto& popup = PopupRoot<Modal>(root);
+    popup.SetTitleLabel(&Label(root, "Title", "Title", {0.0f, 120.0f}));
+    popup.SetMessageLabel(&Label(root, "Message", "Message", {0.0f, 30.0f}));
+    popup.SetAcceptButton(&MakeButton(root, "AcceptButton", "OK", {0.0f, -110.0f}));
+    return popup;
+}
+
+void RegisterConfirmation(engine::PrefabRegistry& registry, std::string_view name, DialogTexts texts) {
+    registry.Register("Popups/" + std::string(name), [texts = std::move(texts)](engine::GameObject& root) {
+        BuildConfirmation(root, texts);
+    });
+}
+
+}  // namespace
+
+void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
+    popups::RegisterNavItemLinks();
+    RegisterConfirmation(registry, "AppExitPopup",
+                         {"Leaving?", "Do you want to quit the game?", "Yes", "No"});
+    RegisterConfirmation(registry, "GDPR_OptOut",
+                         {"Your data", "You have opted out of data collection.", "OK", "Back"});
+    RegisterConfirmation(registry, "CCPA_OptOut",
+                         {"Your data", "We do not sell your personal information.", "OK", "Back"});
+    RegisterConfirmation(
+        registry, "IOS14PopUp",
+        {"Stay in touch", "Allow tracking to get offers that suit you.", "Allow", "Not now"});
+    registry.Register("Popups/ConfirmationPopup", [](engine::GameObject& root) {
+        BuildConfirmation(root, {"Title", "Message", "OK", "Cancel"});
+    });
+    registry.Register("Popups/AlertPopup", [](engine::GameObject& root) {
+        BuildAlert<popups::AlertPopup>(root, {"Title", "Message", "OK", ""});
+    });
+    registry.Register("Popups/ModalPopup",
+                      [](engine::GameObject& root) { BuildModal<popups::ModalPopup>(root); });
+    registry.Register("Popups/ModalWithClosePopup", [](engine::GameObject& root) {
+        auto& popup = BuildModal<popups::ModalWithClosePopup>(root);
+        popup.SetCloseButton(&MakeButton(root, "CloseButton", "X", {240.0f, 140.0f}));
+    });
+    registry.Register("Popups/NotificationPopup", [](engine::GameObject& root) {
+        auto& popup = BuildAlert<popups::NotificationPopup>(root, {"", "", "OK", ""});
+        auto& icon = root.CreateChild("Icon");
+        Rect(icon, {96.0f, 96.0f}).SetAnchoredPosition({-200.0f, 30.0f});
+        popup.SetIconRenderer(&icon.AddComponent<engine::Image>());
+    });
+    registry.Register("Popups/CurtainObject", [](engine::GameObject& root) {
+        PopupRoot<popups::CurtainObject>(root, false);
+        auto& curtain = root.CreateChild("Curtain");
+        Rect(curtain, {560.0f, 360.0f});
+        curtain.AddComponent<engine::Animator>("Animators/Curtain");
+    });
+}
+
+}  // namespace content
