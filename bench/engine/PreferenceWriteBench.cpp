@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/CompareWithBaseline.h"
+#include "bench/support/ScratchFolder.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
 #include "platform/sys/Files.h"
 
@@ -14,24 +15,8 @@ namespace {
 
 constexpr std::size_t kTextSize = 100 * 1024;
 
-class ScratchFolder {
-public:
-    ScratchFolder() : path_(std::filesystem::temp_directory_path() / "railwick-bench-prefs") {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const noexcept { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void BM_PreferenceWriteWithSave(benchmark::State& state) {
-    const ScratchFolder folder;
+    const bench::ScratchFolder folder("railwick-bench-prefs");
     engine::SqlitePreferenceStore store(folder.Path());
     const std::filesystem::path plainFile = folder.Path() / "plain.txt";
     std::string text(kTextSize, 'x');

@@ -1,6 +1,13 @@
 // Price queries over a store of 1,000 products, each slot with three price modifiers of its own (an hour
 // window, a week-day window, and a year window with a variable condition), against a plain loop over the
 // same numbers in plain structures. The date moves on by a second per iteration, as the game clock does.
+//
+// Both sides do the same work for each query: find the slot's product and its three modifiers, test each
+// modifier's window against the date and, where the window holds, read the condition's variable by GUID
+// (the store from the variable store, the plain loop from a plain hash map of GUID to value) and compare
+// it, then price the product by the last modifier that holds. The plain loop takes the hour, week day and
+// year of the date once per pass; the store keeps each window's answer until the date leaves the span it
+// holds for.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +28,7 @@
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
 #include "platform/sys/DateTime.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Guid.h"
 #include "platform/sys/TimeSpan.h"
 #include "state/catalogue/TradingManager.h"
 #include "state/save/SaveManager.h"
@@ -131,17 +140,27 @@ bool InCircle(int first, int last, int elements, int value) {
     return first <= value && value <= last;
 }
 
-bool Holds(const ModifierNumbers& numbers, int hour, int weekDay, int year, int level) {
-    const bool inWindow = numbers.kind == 0   ? InCircle(numbers.from, numbers.to, 24, hour)
-                          : numbers.kind == 1 ? InCircle(numbers.from, numbers.to, 7, weekDay)
-                                              : numbers.from <= year && year <= numbers.to;
-    return inWindow && (numbers.minimumLevel < 0 || level >= numbers.minimumLevel);
+using PlainVariables = std::unordered_map<sys::Guid, int>;
+
+struct PlainDate {
+    int hour;
+    int weekDay;
+    int year;
+};
+
+bool Holds(const ModifierNumbers& numbers, const PlainDate& date, const sys::Guid& level,
+           const PlainVariables& variables) {
+    const bool inWindow = numbers.kind == 0   ? InCircle(numbers.from, numbers.to, 24, date.hour)
+                          : numbers.kind == 1 ? InCircle(numbers.from, numbers.to, 7, date.weekDay)
+                                              : numbers.from <= date.year && date.year <= numbers.to;
+    return inWindow && (numbers.minimumLevel < 0 || variables.find(level)->second >= numbers.minimumLevel);
 }
 
-int PlainPrice(const PlainProduct& product, int hour, int weekDay, int year, int level) {
+int PlainPrice(const PlainProduct& product, const PlainDate& date, const sys::Guid& level,
+               const PlainVariables& variables) {
     const ModifierNumbers* last = nullptr;
     for (const ModifierNumbers& numbers : product.modifiers) {
-        if (Holds(numbers, hour, weekDay, year, level)) {
+        if (Holds(numbers, date, level, variables)) {
             last = &numbers;
         }
     }
@@ -163,6 +182,8 @@ void BM_StorePriceQueries(benchmark::State& state) {
     for (int product = 0; product < kProducts; ++product) {
         plain.push_back({CostOf(product), NumbersOf(product)});
     }
+    const sys::Guid level = sys::Guid::Parse(kLevel);
+    const PlainVariables variables{{level, kLevelValue}};
 
     sys::DateTime date(2026, 12, 18, 9, 0, 0);
     bench::CompareWithBaseline(
@@ -176,12 +197,10 @@ void BM_StorePriceQueries(benchmark::State& state) {
             date = date.AddSeconds(1);
         },
         [&] {
-            const int hour = date.Hour();
-            const int weekDay = static_cast<int>(date.DayOfWeek());
-            const int year = date.Year();
+            const PlainDate plainDate{date.Hour(), static_cast<int>(date.DayOfWeek()), date.Year()};
             std::int64_t total = 0;
             for (const PlainProduct& product : plain) {
-                total += PlainPrice(product, hour, weekDay, year, kLevelValue);
+                total += PlainPrice(product, plainDate, level, variables);
             }
             benchmark::DoNotOptimize(total);
         });

@@ -8,9 +8,9 @@ std::optional<std::size_t> IdPositions::Find(const std::vector<std::int32_t>& id
     if (ids.data() != readData_ || ids.size() != readSize_) {
         Read(ids);
     }
-    if (const auto known = positions_.find(id); known != positions_.end()) {
-        if (known->second < ids.size() && ids[known->second] == id) {
-            return known->second;
+    if (const std::uint32_t* known = positions_.Find(id)) {
+        if (*known < ids.size() && ids[*known] == id) {
+            return *known;
         }
     }
     const auto found = std::ranges::find(ids, id);
@@ -21,9 +21,10 @@ std::optional<std::size_t> IdPositions::Find(const std::vector<std::int32_t>& id
 }
 
 void IdPositions::Read(const std::vector<std::int32_t>& ids) const {
-    positions_.clear();
+    positions_.Clear();
+    positions_.Reserve(ids.size());
     for (std::size_t position = 0; position < ids.size(); ++position) {
-        positions_.try_emplace(ids[position], position);
+        positions_.TryEmplace(ids[position], static_cast<std::uint32_t>(position));
     }
     readData_ = ids.data();
     readSize_ = ids.size();

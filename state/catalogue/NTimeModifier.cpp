@@ -10,15 +10,33 @@ namespace Quillmoss::Inventory {
 
 namespace {
 
+constexpr std::size_t kKinds = 4;
+
 // What the windows of one kind say about a date.
 struct KindTally {
     bool hasWindows = false;
     bool holds = false;
-    // The latest end among the kind's holding windows.
-    std::optional<sys::DateTime> holdsThrough;
+    // The latest finish date among the kind's holding windows.
+    std::optional<sys::DateTime> finishesAt;
+    // The latest instant through which one of them keeps holding.
+    std::optional<sys::DateTime> keepsHoldingThrough;
 };
 
-constexpr std::size_t kKinds = 4;
+void KeepLatest(std::optional<sys::DateTime>& latest, sys::DateTime date) {
+    latest = std::max(latest.value_or(date), date);
+}
+
+// The earliest of the kinds' ends; none when no kind has one.
+template <class End>
+std::optional<sys::DateTime> EarliestEnd(const std::array<KindTally, kKinds>& tallies, End end) {
+    std::optional<sys::DateTime> earliest;
+    for (const KindTally& tally : tallies) {
+        if (const std::optional<sys::DateTime> kindEnd = end(tally)) {
+            earliest = std::min(earliest.value_or(*kindEnd), *kindEnd);
+        }
+    }
+    return earliest;
+}
 
 std::optional<std::size_t> KindIndex(Modifier kind) {
     const auto index = static_cast<std::int32_t>(kind);
@@ -41,7 +59,7 @@ bool NTimeModifier::CachedAnswerHolds(sys::DateTime Date) const {
     if (Date < cacheDate_) {
         return false;
     }
-    return dateInRange_ ? Date <= finishDate_ : Date < retryDate_;
+    return dateInRange_ ? Date <= holdsThrough_ : Date < retryDate_;
 }
 
 bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
@@ -56,9 +74,10 @@ bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
         std::int32_t diference = 0;
         if (lapse.Evaluate(Date, diference)) {
             tally.holds = true;
-            if (const auto through = lapse.HoldsThrough(Date)) {
-                tally.holdsThrough = std::max(tally.holdsThrough.value_or(*through), *through);
+            if (const auto finish = lapse.HoldsThrough(Date)) {
+                KeepLatest(tally.finishesAt, *finish);
             }
+            KeepLatest(tally.keepsHoldingThrough, lapse.KeepsHoldingThrough(Date));
         }
     }
     const bool result = std::ranges::none_of(
@@ -67,16 +86,16 @@ bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
     cacheDate_ = Date;
     finishDate_ = sys::DateTime::MinValue;
     retryDate_ = sys::DateTime::MinValue;
+    holdsThrough_ = sys::DateTime::MinValue;
     if (result) {
         // The answer lasts until the first kind stops holding; without windows, or with none that sets an
-        // end, there is no end to wait for.
-        std::optional<sys::DateTime> finish;
-        for (const KindTally& tally : tallies) {
-            if (tally.holdsThrough) {
-                finish = std::min(finish.value_or(*tally.holdsThrough), *tally.holdsThrough);
-            }
-        }
-        finishDate_ = finish.value_or(sys::DateTime::MinValue);
+        // end, there is no finish date to wait for, yet the answer holds as long as the windows do.
+        finishDate_ = EarliestEnd(tallies, [](const KindTally& tally) {
+                          return tally.finishesAt;
+                      }).value_or(sys::DateTime::MinValue);
+        holdsThrough_ = EarliestEnd(tallies, [](const KindTally& tally) {
+                            return tally.keepsHoldingThrough;
+                        }).value_or(sys::DateTime::MaxValue);
     } else {
         retryDate_ = WindowCalendar::StartOfNextHour(Date);
     }
@@ -93,6 +112,7 @@ void NTimeModifier::ForgetAnswer() noexcept {
     finishDate_ = sys::DateTime::MinValue;
     retryDate_ = sys::DateTime::MinValue;
     dateInRange_ = false;
+    holdsThrough_ = sys::DateTime::MinValue;
 }
 
 void NTimeModifier::AddLapse(const NewGenericTimeInfo& lapse) {

@@ -15,9 +15,10 @@ namespace Quillmoss::Inventory {
 // days, year days, years) has at least one window holding; without windows it always holds.
 //
 // The answer is kept for the span of dates over which it cannot change: from the date it was computed for
-// up to the last instant every holding kind keeps holding, or, for a condition that does not hold, up to the
-// next hour's start. A date outside that span, earlier ones included, is evaluated again, so moving the game
-// clock either way never meets a stale answer. Editing the windows forgets the answer.
+// up to the last instant every holding kind keeps holding with the same finish date (also where none is set,
+// as for a year window before its last year), or, for a condition that does not hold, up to the next hour's
+// start. A date outside that span, earlier ones included, is evaluated again, so moving the game clock
+// either way never meets a stale answer. Editing the windows forgets the answer.
 class NTimeModifier {
 public:
     NTimeModifier() = default;
@@ -61,6 +62,8 @@ private:
     mutable sys::DateTime finishDate_;
     mutable sys::DateTime retryDate_;
     mutable bool dateInRange_ = false;
+    // The last instant a holding answer is kept for; finishDate_ only when a finish date is set.
+    mutable sys::DateTime holdsThrough_;
 
     ENGINE_JSON_FIELDS(NTimeModifier, (lapses_, "lapses"), (newData_, "newData"))
 };

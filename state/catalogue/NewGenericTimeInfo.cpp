@@ -82,6 +82,15 @@ std::optional<sys::DateTime> NewGenericTimeInfo::HoldsThrough(sys::DateTime Date
     return Date;
 }
 
+sys::DateTime NewGenericTimeInfo::KeepsHoldingThrough(sys::DateTime Date) const {
+    if (lapseType_ == Modifier::year) {
+        // Before its last year the window sets no finish date; in that year it does, so what is kept ends
+        // with the year before.
+        return WindowCalendar::LastSecondOfYear(Date.Year() < toLapse_ ? toLapse_ - 1 : toLapse_);
+    }
+    return HoldsThrough(Date).value_or(Date);
+}
+
 // The window's last day found by its number rather than by counting days, which would run one day long
 // across a missing 29 February.
 sys::DateTime NewGenericTimeInfo::DateHoldsThrough(sys::DateTime Date) const {

@@ -33,6 +33,9 @@ public:
     // than the window's true end, also across a year without 29 February. None for a year window before its
     // last year: it sets no end.
     [[nodiscard]] std::optional<sys::DateTime> HoldsThrough(sys::DateTime Date) const;
+    // The same for a year window before its last year too: how long an answer that rests on this window,
+    // holding at the date, stays the same, finish date included.
+    [[nodiscard]] sys::DateTime KeepsHoldingThrough(sys::DateTime Date) const;
 
 private:
     // Whether numToTest lies in first..last on a circle of `elements` values.

@@ -71,12 +71,13 @@ bool NewGenericVarInfo::Evaluate() const {
     if (!id) {
         return Fails(sys::Format("\"{0}\" is not a variable GUID", variable));
     }
-    const VariableBase* left = SaveManager::GetPersistentVariableBase(*id);
-    if (left == nullptr) {
+    // The definition and its saved text in one lookup, so the ordering reads the kept parse of the text.
+    const auto left = SaveManager::SaveScritableFile().GetDeclaredVariable(*id);
+    if (left.variable == nullptr) {
         return Fails(sys::Format("no variable has the GUID {0}", variable));
     }
     if (!compareVar) {
-        return Operation(*left, value);
+        return Operation(*left.variable, left.stored, value);
     }
     const auto& otherId = variableToCompareId_.Get(variableToCompare, ReadGuid);
     if (!otherId) {
@@ -86,24 +87,20 @@ bool NewGenericVarInfo::Evaluate() const {
     if (right == nullptr) {
         return Fails(sys::Format("no variable has the GUID {0}", variableToCompare));
     }
-    return Operation(*left, right->Value());
+    return Operation(*left.variable, left.stored, right->Value());
 }
 
-bool NewGenericVarInfo::Operation(const VariableBase& val1, std::string_view val2) const {
-    const std::string leftText = val1.Value();
-    if (operation == operation::equal) {
-        return leftText == val2;
-    }
-    if (operation == operation::different) {
-        return leftText != val2;
+bool NewGenericVarInfo::Operation(const VariableBase& val1, const VoveVuzuruzad::StoredText& stored,
+                                  std::string_view val2) const {
+    if (operation == operation::equal || operation == operation::different) {
+        return (val1.Value() == val2) == (operation == operation::equal);
     }
     const bool dates = val1.IdType() == TypeData::DateTime;
-    const auto order = dates
-                           ? Order(leftDate_.Get(leftText, ReadDate), rightDate_.Get(val2, ReadDate))
-                           : Order(leftNumber_.Get(leftText, ReadNumber), rightNumber_.Get(val2, ReadNumber));
+    const auto order = dates ? Order(val1.TryGetValue<sys::DateTime>(stored), rightDate_.Get(val2, ReadDate))
+                             : Order(val1.TryGetValue<double>(stored), rightNumber_.Get(val2, ReadNumber));
     if (!order) {
-        return Fails(sys::Format("{0} (\"{1}\") and \"{2}\" do not compare as {3}", val1.FullPath(), leftText,
-                                 val2, dates ? "dates" : "numbers"));
+        return Fails(sys::Format("{0} (\"{1}\") and \"{2}\" do not compare as {3}", val1.FullPath(),
+                                 val1.Value(), val2, dates ? "dates" : "numbers"));
     }
     return Satisfies(operation, *order);
 }

@@ -11,7 +11,8 @@
 
 namespace Quillmoss::VoveVuzuruzad {
 class VariableBase;
-}
+struct StoredText;
+}  // namespace Quillmoss::VoveVuzuruzad
 
 namespace Quillmoss::Inventory {
 
@@ -37,14 +38,14 @@ struct NewGenericVarInfo {
     ENGINE_JSON_FIELDS(NewGenericVarInfo, variable, operation, value, compareVar, variableToCompare)
 
 private:
-    [[nodiscard]] bool Operation(const VoveVuzuruzad::VariableBase& val1, std::string_view val2) const;
+    // `stored` is val1's saved text as its store found it.
+    [[nodiscard]] bool Operation(const VoveVuzuruzad::VariableBase& val1,
+                                 const VoveVuzuruzad::StoredText& stored, std::string_view val2) const;
     [[nodiscard]] bool Fails(std::string_view why) const;
 
     TextReadCache<sys::Guid> variableId_;
     TextReadCache<sys::Guid> variableToCompareId_;
-    TextReadCache<double> leftNumber_;
     TextReadCache<double> rightNumber_;
-    TextReadCache<sys::DateTime> leftDate_;
     TextReadCache<sys::DateTime> rightDate_;
     mutable bool faultReported_ = false;
 };

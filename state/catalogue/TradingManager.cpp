@@ -52,10 +52,12 @@ void TradingManager::InitializeTrading() {
 }
 
 Inventory::TradingObject* TradingManager::tradingObject() {
-    if (!Loaded().catalogue) {
-        InitializeTrading();
+    const LoadedTrading& loaded = Loaded();
+    if (Inventory::TradingObject* catalogue = loaded.catalogue.Get()) {
+        return catalogue;
     }
-    return Loaded().catalogue.Get();
+    InitializeTrading();
+    return loaded.catalogue.Get();
 }
 
 const std::vector<engine::Ref<Inventory::NStoreObject>>& TradingManager::Stores() {

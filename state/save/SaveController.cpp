@@ -16,20 +16,21 @@ SaveController::SaveController(std::vector<Collection> collections, std::vector<
 
 void SaveController::IndexCatalogue() {
     collections_.ClearIndex();
-    variablesId_.clear();
+    variablesId_.Clear();
     variablesStringId_.clear();
     for (std::size_t i = 0; i < collections_.Collections.size(); ++i) {
         collections_.ReindexColection(collections_.Collections[i], static_cast<int>(i));
     }
+    variablesId_.Reserve(variables_.size());
     for (std::size_t i = 0; i < variables_.size(); ++i) {
         const VariableBase& variable = variables_[i];
-        if (variablesId_.contains(variable.IdVariable()) ||
+        if (variablesId_.Contains(variable.IdVariable()) ||
             variablesStringId_.contains(variable.StringIdVariable())) {
             engine::Debug::LogError("SaveManager: the GUID " + variable.StringIdVariable() + " of " +
                                     variable.FullPath() + " is declared twice; the first one is used");
             continue;
         }
-        variablesId_.emplace(variable.IdVariable(), i);
+        variablesId_.TryEmplace(variable.IdVariable(), DeclaredSlot{i, kNotSaved, ParsedText{}});
         variablesStringId_.emplace(variable.StringIdVariable(), i);
         if (Collection* collection = collections_.GetCollection(variable.NameCollection())) {
             if (!collection->AddVarID(variable)) {
@@ -54,14 +55,26 @@ void SaveController::IndexUserValues() {
         // A repeated GUID points at its last entry, whose text therefore wins.
         userValuesId_.insert_or_assign(userValues_[i].IdVariable(), i);
     }
+    variablesId_.ForEach([this](const sys::Guid& id, DeclaredSlot& slot) {
+        const auto found = userValuesId_.find(id);
+        slot.saved =
+            found != userValuesId_.end() && userValues_[found->second].value ? found->second : kNotSaved;
+        slot.parsed.Forget();
+    });
 }
 
 void SaveController::SetVariableValue(const sys::Guid& idVariable, std::string value) {
+    std::size_t position = userValues_.size();
     if (const auto found = userValuesId_.find(idVariable); found != userValuesId_.end()) {
-        userValues_[found->second].value = std::move(value);
+        position = found->second;
+        userValues_[position].value = std::move(value);
     } else {
-        userValuesId_.emplace(idVariable, userValues_.size());
+        userValuesId_.emplace(idVariable, position);
         userValues_.emplace_back(idVariable.ToString(), std::move(value));
+    }
+    if (DeclaredSlot* declared = variablesId_.Find(idVariable)) {
+        declared->saved = position;
+        declared->parsed.Forget();
     }
     detail::SaveStore::Current().MarkWritten();
 }
@@ -75,9 +88,30 @@ const std::string* SaveController::GetVariableValue(const sys::Guid& idVariable)
     return value ? &*value : nullptr;
 }
 
+StoredText SaveController::GetStoredText(const sys::Guid& idVariable) const {
+    if (const DeclaredSlot* declared = variablesId_.Find(idVariable)) {
+        return StoredTextOf(*declared);
+    }
+    return {GetVariableValue(idVariable), nullptr};
+}
+
+SaveController::DeclaredVariable SaveController::GetDeclaredVariable(const sys::Guid& idVariable) {
+    const DeclaredSlot* found = variablesId_.Find(idVariable);
+    if (found == nullptr) {
+        return {};
+    }
+    return {&variables_[found->variable], StoredTextOf(*found)};
+}
+
+StoredText SaveController::StoredTextOf(const DeclaredSlot& slot) const {
+    if (slot.saved == kNotSaved) {
+        return {};
+    }
+    return {&*userValues_[slot.saved].value, &slot.parsed};
+}
+
 VariableBase* SaveController::GetVariable(const sys::Guid& idVariable) {
-    const auto found = variablesId_.find(idVariable);
-    return found != variablesId_.end() ? &variables_[found->second] : nullptr;
+    return GetDeclaredVariable(idVariable).variable;
 }
 
 VariableBase* SaveController::GetVariable(std::string_view idVariableText) {
@@ -86,7 +120,7 @@ VariableBase* SaveController::GetVariable(std::string_view idVariableText) {
 }
 
 bool SaveController::ExistVariable(const sys::Guid& idVariable) const {
-    return variablesId_.contains(idVariable);
+    return variablesId_.Contains(idVariable);
 }
 
 bool SaveController::ExistVariable(std::string_view idVariableText) const {

@@ -8,11 +8,13 @@
 
 #include "platform/sys/Guid.h"
 #include "state/save/CollectionController.h"
+#include "state/save/ParsedText.h"
 #include "state/save/SaveTimer.h"
 #include "state/save/TransparentStringHash.h"
 #include "state/save/UserVariableBase.h"
 #include "state/save/VarOwner.h"
 #include "state/save/VariableBase.h"
+#include "util/containers/FlatIndex.h"
 
 namespace Quillmoss::VoveVuzuruzad {
 
@@ -52,6 +54,16 @@ public:
     void SetVariableValue(const sys::Guid& idVariable, std::string value);
     // The saved text of the GUID; none when it has no entry or a null one. Valid until the next write.
     [[nodiscard]] const std::string* GetVariableValue(const sys::Guid& idVariable) const;
+    // The same text, with what it was last read as when the GUID is declared.
+    [[nodiscard]] StoredText GetStoredText(const sys::Guid& idVariable) const;
+
+    // A definition with its saved text, found with one lookup for a typed read.
+    struct DeclaredVariable {
+        VariableBase* variable = nullptr;
+        StoredText stored;
+    };
+    // None (a null variable) when the GUID is not declared.
+    [[nodiscard]] DeclaredVariable GetDeclaredVariable(const sys::Guid& idVariable);
 
     // The definition by GUID, or by the GUID text exactly as the catalogue writes it; none when undeclared.
     [[nodiscard]] VariableBase* GetVariable(const sys::Guid& idVariable);
@@ -82,13 +94,24 @@ public:
     static void UseTimerFactory(SaveTimerFactory factory);
 
 private:
+    // A declared GUID: its definition, the position of its saved text, and what that text was last read as,
+    // all where a lookup by GUID lands.
+    struct DeclaredSlot {
+        std::size_t variable = 0;
+        std::size_t saved = kNotSaved;  // an entry with a null text counts as none
+        ParsedText parsed;
+    };
+    static constexpr std::size_t kNotSaved = static_cast<std::size_t>(-1);
+
     void IndexCatalogue();
     void IndexUserValues();
+    [[nodiscard]] StoredText StoredTextOf(const DeclaredSlot& slot) const;
 
     std::vector<UserVariableBase> userValues_;
     std::unordered_map<sys::Guid, std::size_t> userValuesId_;
     std::vector<VariableBase> variables_;
-    std::unordered_map<sys::Guid, std::size_t> variablesId_;
+    // Flat: every typed read by GUID lands here.
+    FlatIndex<sys::Guid, DeclaredSlot> variablesId_;
     std::unordered_map<std::string, std::size_t, TransparentStringHash, std::equal_to<>> variablesStringId_;
     CollectionController collections_;
 };

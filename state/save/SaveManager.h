@@ -109,7 +109,13 @@ public:
     template <class T>
     [[nodiscard]] static T GetPersistentVariable(const sys::Guid& index, bool& def,
                                                  const std::type_identity_t<T>& DefaultValue) {
-        return ReadTyped<T>(GetPersistentVariableBase(index), def, DefaultValue);
+        // One lookup finds the definition and its saved text together.
+        const SaveController::DeclaredVariable declared = SaveScritableFile().GetDeclaredVariable(index);
+        if (declared.variable == nullptr) {
+            def = true;
+            return DefaultValue;
+        }
+        return declared.variable->GetValue<T>(declared.stored, def);
     }
     template <class T>
     [[nodiscard]] static T GetPersistentVariable(std::string_view guidIndex,

@@ -57,12 +57,11 @@ Collection* VariableBase::GetCollection() const {
 }
 
 std::string VariableBase::Value() const {
-    const std::string* saved = SavedText();
-    return saved != nullptr ? *saved : defaultValue_;
+    return CurrentOf(Stored()).text;
 }
 
-const std::string* VariableBase::SavedText() const {
-    return SaveManager::SaveScritableFile().GetVariableValue(guidVariable_);
+StoredText VariableBase::Stored() const {
+    return SaveManager::SaveScritableFile().GetStoredText(guidVariable_);
 }
 
 void VariableBase::SetValueText(std::string text) {
@@ -71,7 +70,7 @@ void VariableBase::SetValueText(std::string text) {
 }
 
 bool VariableBase::saved() const {
-    return SavedText() != nullptr;
+    return Stored().text != nullptr;
 }
 
 int VariableBase::CompareTo(const VariableBase& other) const {

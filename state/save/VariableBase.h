@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
 #include "platform/engine/events/Event.h"
 #include "platform/sys/Guid.h"
+#include "state/save/ParsedText.h"
 #include "state/save/PersistentTypeData.h"
 #include "state/save/UserVariableBase.h"
 #include "state/save/VarOwner.h"
@@ -65,9 +67,27 @@ public:
     // `def` is true when the variable holds no saved text, so the result came from the declared default.
     template <class T>
     [[nodiscard]] T GetValue(bool& def) const {
-        const std::string* saved = SavedText();
-        def = saved == nullptr;
-        return Convert<T>(saved != nullptr ? *saved : defaultValue_, true);
+        return GetValue<T>(Stored(), def);
+    }
+    // The same over this variable's stored text as its store found it (SaveController::GetStoredText).
+    // The parse is kept beside the text, so a read of an unchanged text does not parse it again.
+    template <class T>
+    [[nodiscard]] T GetValue(const StoredText& stored, bool& def) const {
+        const CurrentText current = CurrentOf(stored);
+        def = !current.saved;
+        if (std::optional<T> read = Read<T>(current)) {
+            return std::move(*read);
+        }
+        return Convert<T>(current.text, true);
+    }
+    // The current text read as T, or none when it does not read as T; nothing is reported.
+    template <class T>
+    [[nodiscard]] std::optional<T> TryGetValue() const {
+        return TryGetValue<T>(Stored());
+    }
+    template <class T>
+    [[nodiscard]] std::optional<T> TryGetValue(const StoredText& stored) const {
+        return Read<T>(CurrentOf(stored));
     }
     // The declared default converted to T, whatever is saved.
     template <class T>
@@ -128,8 +148,30 @@ private:
         return T{};
     }
 
-    // The saved text, or none; valid until the next write.
-    [[nodiscard]] const std::string* SavedText() const;
+    // The saved text or else the default, with what it was last read as when that is kept.
+    struct CurrentText {
+        const std::string& text;
+        const ParsedText* parsed;
+        bool saved;
+    };
+    [[nodiscard]] CurrentText CurrentOf(const StoredText& stored) const noexcept {
+        if (stored.text != nullptr) {
+            return {*stored.text, stored.parsed, true};
+        }
+        return {defaultValue_, &parsedDefault_, false};
+    }
+    template <class T>
+    [[nodiscard]] static std::optional<T> Read(const CurrentText& current) {
+        if constexpr (ParsedText::Keeps<T>) {
+            if (current.parsed != nullptr) {
+                return current.parsed->Read<T>(current.text);
+            }
+        }
+        return VariableText::FromText<T>(current.text);
+    }
+
+    // The saved text as the store finds it; valid until the next write.
+    [[nodiscard]] StoredText Stored() const;
     void ReportUnreadable(std::string_view text, TypeData requested) const;
     void ReportMismatchedWrite() const;
     void ReportInvalidCast() const;
@@ -141,6 +183,7 @@ private:
     VarOwner owner_ = VarOwner::System;
     TypeData idType_ = TypeData::Int;
     std::string defaultValue_;
+    ParsedText parsedDefault_;
     const std::type_info* dataType_ = nullptr;
     sys::Guid guidVariable_;
 };

@@ -21,35 +21,11 @@ void Timer::UpdateActionFromEvent() {
     }
 }
 
-void Timer::UpdateTimer() {
-    UpdateTimer(engine::Time::DeltaTime());
+bool Timer::UpdateTimer() {
+    return UpdateTimer(engine::Time::DeltaTime());
 }
 
-void Timer::UpdateTimer(float deltaTime) {
-    if (m_bIsPaused) {
-        return;
-    }
-    if (!m_Delegate || m_Interval < 0.0f) {
-        m_Interval = 0.0f;
-        return;
-    }
-    if (AllCallsMade()) {
-        m_ElapsedTime = FullDuration();
-        m_CurrentCycleElapsedTime = m_Interval;
-        return;
-    }
-
-    m_ElapsedTime += deltaTime;
-    m_CurrentCycleElapsedTime = m_ElapsedTime - m_Interval * static_cast<float>(m_CurrentLoopsCount);
-    // Once the whole duration is over every call left is due, so the last one is not lost to a cycle that
-    // only reached the interval exactly.
-    const bool durationOver = !IsEndless() && m_ElapsedTime >= FullDuration();
-    if (m_CurrentCycleElapsedTime <= m_Interval && !durationOver) {
-        return;
-    }
-    m_CurrentCycleElapsedTime -= m_Interval;
-    ++m_CurrentLoopsCount;
-    // The action may clear this very timer, which destroys it: call through a copy and touch nothing after.
+void Timer::CallAction() const {
     const engine::Action<> action = m_Delegate;
     action();
 }
@@ -58,22 +34,8 @@ float Timer::Duration() const noexcept {
     return IsEndless() ? kInfiniteSeconds : FullDuration();
 }
 
-float Timer::RemainingTime() const noexcept {
-    if (IsEndless() && m_Interval > 0.0f) {
-        return kInfiniteSeconds;
-    }
-    return std::max(FullDuration() - m_ElapsedTime, 0.0f);
-}
-
 float Timer::CurrentCycleRemainingTime() const noexcept {
     return std::max(m_Interval - m_CurrentCycleElapsedTime, 0.0f);
-}
-
-bool Timer::ShouldClear() const noexcept {
-    if (!m_Delegate.IsAlive()) {
-        return true;
-    }
-    return RemainingTime() == 0.0f && (IsEndless() || AllCallsMade());
 }
 
 }  // namespace Railwick

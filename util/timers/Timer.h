@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/engine/events/Delegate.h"
@@ -27,12 +28,39 @@ public:
     // action. The action raises the handlers the event has now; later changes to the event are not seen.
     void UpdateActionFromEvent();
 
-    // Advances by this frame's scaled frame time.
-    void UpdateTimer();
+    // Advances by this frame's scaled frame time. True when the action was called.
+    bool UpdateTimer();
     // Advances by `deltaTime`: at most one call per step, so after a long step the missed calls follow one
     // per step. Once the whole duration has passed, a call still due is made even when the last interval
-    // has only just been reached, so a finite timer always makes all of its calls.
-    void UpdateTimer(float deltaTime);
+    // has only just been reached, so a finite timer always makes all of its calls. True when the action
+    // was called.
+    // Inline: every live timer takes this step every frame, and most of them have no call due.
+    bool UpdateTimer(float deltaTime) {
+        if (m_bIsPaused) {
+            return false;
+        }
+        if (!m_Delegate || m_Interval < 0.0f) {
+            m_Interval = 0.0f;
+            return false;
+        }
+        if (AllCallsMade()) {
+            m_ElapsedTime = FullDuration();
+            m_CurrentCycleElapsedTime = m_Interval;
+            return false;
+        }
+        m_ElapsedTime += deltaTime;
+        m_CurrentCycleElapsedTime = m_ElapsedTime - m_Interval * static_cast<float>(m_CurrentLoopsCount);
+        // Once the whole duration is over every call left is due, so the last one is not lost to a cycle
+        // that only reached the interval exactly.
+        const bool durationOver = !IsEndless() && m_ElapsedTime >= FullDuration();
+        if (m_CurrentCycleElapsedTime <= m_Interval && !durationOver) {
+            return false;
+        }
+        m_CurrentCycleElapsedTime -= m_Interval;
+        ++m_CurrentLoopsCount;
+        CallAction();
+        return true;
+    }
 
     [[nodiscard]] float Interval() const noexcept { return m_Interval; }
     [[nodiscard]] std::uint32_t LoopsCount() const noexcept { return m_LoopsCount; }
@@ -42,7 +70,12 @@ public:
     }
     [[nodiscard]] float Duration() const noexcept;
     [[nodiscard]] const engine::Action<>& Delegate() const noexcept { return m_Delegate; }
-    [[nodiscard]] float RemainingTime() const noexcept;
+    [[nodiscard]] float RemainingTime() const noexcept {
+        if (IsEndless() && m_Interval > 0.0f) {
+            return kInfiniteSeconds;
+        }
+        return std::max(FullDuration() - m_ElapsedTime, 0.0f);
+    }
     [[nodiscard]] float ElapsedTime() const noexcept { return m_ElapsedTime; }
     [[nodiscard]] float CurrentCycleElapsedTime() const noexcept { return m_CurrentCycleElapsedTime; }
     [[nodiscard]] float CurrentCycleRemainingTime() const noexcept;
@@ -51,13 +84,19 @@ public:
 
     // True when the timer is done: it has no action left to call (none, or its object is gone), or its
     // time is up and every call has been made.
-    [[nodiscard]] bool ShouldClear() const noexcept;
+    [[nodiscard]] bool ShouldClear() const noexcept {
+        if (!m_Delegate.IsAlive()) {
+            return true;
+        }
+        return RemainingTime() == 0.0f && (IsEndless() || AllCallsMade());
+    }
 
-    // Authored.
+    // Authored. The numbers a step reads come first, beside the step's own state, so that a registry's
+    // walk over its timers reads as little memory as it can; the event, read only when a timer is made,
+    // comes last.
     float m_Interval = 0.0f;
-    bool m_InfiniteLoops = false;
     std::uint32_t m_LoopsCount = 1;
-    engine::Event<> m_Event;
+    bool m_InfiniteLoops = false;
 
 private:
     [[nodiscard]] bool IsEndless() const noexcept { return m_LoopsCount == INFINITE; }
@@ -68,11 +107,18 @@ private:
         return m_Interval * static_cast<float>(m_LoopsCount);
     }
 
-    engine::Action<> m_Delegate;
+    // The action may clear this very timer, which destroys it: it is called through a copy, and nothing of
+    // the timer is touched after.
+    void CallAction() const;
+
     bool m_bIsPaused = false;
     std::uint32_t m_CurrentLoopsCount = 0;
     float m_ElapsedTime = 0.0f;
     float m_CurrentCycleElapsedTime = 0.0f;
+    engine::Action<> m_Delegate;
+
+public:
+    engine::Event<> m_Event;
 };
 
 }  // namespace Railwick

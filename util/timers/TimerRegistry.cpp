@@ -6,7 +6,7 @@
 namespace Railwick {
 
 void TimerRegistry::Add(TimerOwner owner, Timer timer) {
-    entries_.push_back({std::move(owner), std::move(timer)});
+    entries_.push_back({std::move(owner), false, std::move(timer)});
 }
 
 bool TimerRegistry::Remove(const engine::Action<>& action) {
@@ -50,16 +50,29 @@ void TimerRegistry::Step(float deltaTime) {
     stepping_ = true;
     const std::size_t registeredBefore = entries_.size();
     for (std::size_t i = 0; i < registeredBefore; ++i) {
-        if (entries_[i].removed) {
+        Entry* entry = &entries_[i];
+        if (entry->removed) {
             continue;
         }
-        if (entries_[i].owner.IsAlive()) {
-            entries_[i].timer.UpdateTimer(deltaTime);
+        if (!entry->owner.IsAlive()) {
+            MarkRemoved(*entry);
+            continue;
         }
-        // Indexed afresh: the action may have registered timers and so moved the entries.
-        Entry& entry = entries_[i];
-        if (!entry.removed && (!entry.owner.IsAlive() || entry.timer.ShouldClear())) {
-            MarkRemoved(entry);
+        // Without a call no code of the game ran, so the entry is where it was and its owner still lives.
+        if (entry->timer.UpdateTimer(deltaTime)) {
+            // The action may have registered timers and so moved the entries, removed this one, or ended
+            // its owner.
+            entry = &entries_[i];
+            if (entry->removed) {
+                continue;
+            }
+            if (!entry->owner.IsAlive()) {
+                MarkRemoved(*entry);
+                continue;
+            }
+        }
+        if (entry->timer.ShouldClear()) {
+            MarkRemoved(*entry);
         }
     }
     stepping_ = false;

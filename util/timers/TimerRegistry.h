@@ -27,10 +27,11 @@ public:
     void Step(float deltaTime);
 
 private:
+    // What a step reads of an entry comes first.
     struct Entry {
         TimerOwner owner;
-        Timer timer;
         bool removed = false;
+        Timer timer;
     };
 
     [[nodiscard]] Entry* FindEntry(const engine::Action<>& action);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/events/Delegate.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 class GameObject;
@@ -39,26 +40,51 @@ public:
         Config(std::string uniqueId, float startValue, float endValue, float duration,
                bool useUnscaledTime = false);
 
-        engine::Ref<engine::GameObject> OwnerObject;
-        std::string Id;
-        std::string UniqueId;
+        // The numbers each frame's advance reads come first, so that they share the tween's first bytes.
         float StartValue = 0.0f;
         float EndValue = 0.0f;
-        // |EndValue - StartValue|, for callers; the tween itself does not use it.
-        float Length = 0.0f;
         float Duration = 0.0f;
         // Advance by real frame time, so a zero time scale does not freeze the tween.
         bool UseUnscaledTime = false;
+        // |EndValue - StartValue|, for callers; the tween itself does not use it.
+        float Length = 0.0f;
+        engine::Ref<engine::GameObject> OwnerObject;
+        std::string Id;
+        std::string UniqueId;
     };
 
     // Stores its arguments; nothing is called until the first advance.
     Tween(Config config, Ease easeFunction, Callback updateCallback, Callback finishCallback);
 
     // Adds `elapsedTime` to the time, clamped to the duration; reaching the duration completes the tween.
-    void Update(float elapsedTime);
+    // Inline, with the interpolation: a registry advances every running tween every frame.
+    void Update(float elapsedTime) {
+        if (state_ != State::Running) {
+            return;
+        }
+        time_ = engine::Mathf::Clamp(time_ + elapsedTime, 0.0f, config_.Duration);
+        if (time_ >= config_.Duration) {
+            Stop(StopAction::CompleteInterpolationAndCallFinish);
+        } else {
+            UpdateInterpolation();
+        }
+    }
     // Recomputes progress and value from the time and reports them. A duration of 0 or less is complete at
     // once: progress 1 and the end value.
-    void UpdateInterpolation();
+    void UpdateInterpolation() {
+        const float oldProgress = progress_;
+        progress_ = config_.Duration > 0.0f ? time_ / config_.Duration : 1.0f;
+        deltaProgress_ = progress_ - oldProgress;
+
+        const float oldValue = value_;
+        const float eased = plainEase_ != nullptr ? plainEase_(progress_)
+                            : easeFunction_       ? easeFunction_(progress_)
+                                                  : progress_;
+        value_ = config_.StartValue + (config_.EndValue - config_.StartValue) * eased;
+        deltaValue_ = value_ - oldValue;
+
+        Report(updateCallback_);
+    }
     // Final: a stopped tween ignores every later stop, so its callbacks run at most once.
     void Stop(StopAction stopAction);
     void Pause();
@@ -79,22 +105,36 @@ public:
     [[nodiscard]] const Callback& FinishCallback() const noexcept { return finishCallback_; }
     void SetFinishCallback(Callback callback) { finishCallback_ = std::move(callback); }
     [[nodiscard]] const Ease& EaseFunction() const noexcept { return easeFunction_; }
-    void SetEaseFunction(Ease easeFunction) { easeFunction_ = std::move(easeFunction); }
+    void SetEaseFunction(Ease easeFunction) {
+        easeFunction_ = std::move(easeFunction);
+        plainEase_ = PlainFunctionOf(easeFunction_);
+    }
 
 private:
-    // Through a copy: a callback may replace itself on this tween while it runs.
-    void Report(const Callback& callback);
+    using PlainEase = float (*)(float);
 
-    Config config_;
+    // The function an ease wraps when it wraps a plain function (as the easing tables' do), so that each
+    // advance calls it directly; none otherwise.
+    [[nodiscard]] static PlainEase PlainFunctionOf(const Ease& ease) noexcept {
+        const PlainEase* function = ease.target<PlainEase>();
+        return function != nullptr ? *function : nullptr;
+    }
+
+    // A callback may replace itself on this tween while it runs.
+    void Report(const Callback& callback) { callback.InvokeWhileReplaceable(*this); }
+
+    // What an advance reads and writes first, then the callbacks it calls; the rest after.
     State state_ = State::Running;
     float time_ = 0.0f;
     float progress_ = 0.0f;
     float deltaProgress_ = 0.0f;
     float value_ = 0.0f;
     float deltaValue_ = 0.0f;
+    PlainEase plainEase_ = nullptr;
+    Config config_;
+    Ease easeFunction_;
     Callback updateCallback_;
     Callback finishCallback_;
-    Ease easeFunction_;
 };
 
 }  // namespace Tessel_Framework

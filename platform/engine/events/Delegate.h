@@ -151,6 +151,16 @@ public:
     R Invoke(Args... args) const {
         return (*this)(std::forward<Args>(args)...);
     }
+    // A call during which this delegate may be replaced or destroyed by what it calls (a callback that
+    // replaces itself): a held callable is kept alive to the end of the call, and nothing of the delegate is
+    // read once its target runs. Unlike a call through a copy, it copies nothing for a method or a function.
+    R InvokeWhileReplaceable(Args... args) const {
+        if (callable_) {
+            const std::shared_ptr<void> running = callable_;
+            return (*this)(std::forward<Args>(args)...);
+        }
+        return (*this)(std::forward<Args>(args)...);
+    }
 
     friend bool operator==(const Delegate& a, const Delegate& b) noexcept {
         return Compare(a, b) == 0;
