@@ -6,8 +6,10 @@
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/core/Find.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/media/SdlFontLoader.h"
 #include "platform/media/audio/WavDecoder.h"
 #include "shell/audio/ToolAudioManager.h"
 #include "shell/locator/Zeni.h"
@@ -21,6 +23,7 @@ namespace {
 TEST(StartSceneTest, TheSplashBringsUpTheMainSceneWithItsManagersAndLeaves) {
     EngineHarness harness;
     media::InstallWavDecoder();
+    media::InstallMedia();
     engine::LogCapture log;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
     content::RegisterPopupPrefabs(harness.Engine().GetPrefabs());
@@ -32,6 +35,8 @@ TEST(StartSceneTest, TheSplashBringsUpTheMainSceneWithItsManagersAndLeaves) {
     EXPECT_EQ(engine::SceneManager::SceneCount(), 1);
     EXPECT_EQ(engine::SceneManager::GetSceneAt(0).Name(), content::kMainScene);
     EXPECT_EQ(engine::FindObjectOfType<Railwick::RWSplashScreenController>(), nullptr);
+    // Gone with its controller: an invisible splash left on top would swallow every press.
+    EXPECT_EQ(engine::GameObject::Find("SplashCanvas"), nullptr);
     ASSERT_NE(Zeni::PopUp(), nullptr);
     EXPECT_NE(Zeni::AudioManager(), nullptr);
     for (const auto& entry : log.Entries()) {

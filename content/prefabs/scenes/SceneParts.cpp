@@ -8,9 +8,9 @@
 
 namespace content {
 
-engine::GameObject& MainCanvas(std::string name) {
+engine::GameObject& MainCanvas(std::string name, int sortingOrder) {
     auto& canvas = engine::GameObject::Create(std::move(name));
-    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
     return canvas;
 }
 

@@ -13,8 +13,8 @@ namespace content {
 
 // The pieces the scene builders share.
 
-// A root canvas that the screen and the popups draw on.
-engine::GameObject& MainCanvas(std::string name);
+// A root canvas; a higher sorting order draws over the others.
+engine::GameObject& MainCanvas(std::string name, int sortingOrder = 0);
 // A picture that covers its parent, in one colour.
 engine::Image& FullScreenPicture(engine::GameObject& parent, std::string name, const engine::Color& colour);
 
