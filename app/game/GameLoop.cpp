@@ -7,6 +7,7 @@
 
 #include "app/game/LayerWiring.h"
 #include "app/game/TerminationSignals.h"
+#include "content/prefabs/popups/PopupPrefabs.h"
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/desktop/FrontEnd.h"
 #include "platform/desktop/audio/DesktopAudio.h"
@@ -63,6 +64,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     (void)desktop::InstallAudio();
     WireLayers();
     content::RegisterScenes(engine.GetSceneRegistry());
+    content::RegisterPopupPrefabs(engine.GetPrefabs());
     engine::SceneManager::LoadScene(content::kStartScene);
 
     long frames = 0;

@@ -17,6 +17,8 @@ namespace Quillmoss::CentrilizedManager {
 // refused (id 0) or does nothing.
 class ToolAudioManager final : public ZeniToolManager {
 public:
+    static constexpr std::string_view kFullTypeName = "Quillmoss.CentrilizedManager.ToolAudioManager";
+
     using ACollectionGroup = AudioManagement::ACollectionGroup;
     using ACollectionType = AudioManagement::ACollectionType;
     using ClipRef = engine::Ref<engine::AudioClip>;
@@ -31,6 +33,7 @@ public:
 
     // Starts the audio manager and puts both tracks at the player's stored levels at once.
     void Init() override;
+    [[nodiscard]] std::string_view FullTypeName() const noexcept override { return kFullTypeName; }
 
     void SetVolumeLevelForTrack(ACollectionGroup group, float decibels, float fadeTime);
     [[nodiscard]] float GetVolumeForTrack(ACollectionGroup group) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/engine/core/Behaviour.h"
 
 namespace Quillmoss::CentrilizedManager {
@@ -10,6 +12,8 @@ namespace Quillmoss::CentrilizedManager {
 class ZeniToolManager : public engine::Behaviour {
 public:
     virtual void Init() = 0;
+    // The dotted, namespace-qualified type name that the manager host's log shows.
+    [[nodiscard]] virtual std::string_view FullTypeName() const noexcept = 0;
 };
 
 }  // namespace Quillmoss::CentrilizedManager

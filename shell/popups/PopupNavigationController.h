@@ -8,6 +8,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/events/Event.h"
+#include "shell/locator/ZeniToolManager.h"
 #include "shell/popups/DefaultText.h"
 #include "shell/popups/NavigationItem.h"
 
@@ -22,7 +23,7 @@ namespace Quillmoss::CentrilizedManager {
 // "Popups/", opens them over each other, turns the back key into closing the top one or an exit
 // confirmation, and counts how long each was looked at. The run's one controller is the last one that
 // awoke (Current()); the locator calls Init at start.
-class PopupNavigationController : public engine::Behaviour {
+class PopupNavigationController : public ZeniToolManager {
 public:
     static constexpr std::string_view kFullTypeName =
         "Quillmoss.CentrilizedManager.PopupNavigationController";
@@ -40,7 +41,8 @@ public:
     [[nodiscard]] static engine::Event<>& OnAllPopupsClosed();
     [[nodiscard]] static engine::Event<>& OnAnyPopupOpened();
 
-    void Init();
+    void Init() override;
+    [[nodiscard]] std::string_view FullTypeName() const noexcept override { return kFullTypeName; }
 
     void PushNavigationItem(NavigationItem* item);
     void PopNavigationItem();

@@ -15,7 +15,7 @@ namespace {
 TEST(MainSceneTest, OpensWithTheKitsSceneComponents) {
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
-    engine::SceneManager::LoadScene(content::kStartScene);
+    engine::SceneManager::LoadScene(content::kMainScene);
     harness.StepFrames(2);
 
     EXPECT_NE(engine::FindObjectOfType<Quillmoss::TimeManager::NTimeManager>(), nullptr);
@@ -25,7 +25,7 @@ TEST(MainSceneTest, OpensWithTheKitsSceneComponents) {
 TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
-    engine::SceneManager::LoadScene(content::kStartScene);
+    engine::SceneManager::LoadScene(content::kMainScene);
 
     // A first start writes the empty save at once.
     EXPECT_EQ(engine::PlayerPrefs::GetString("CollectionN", "none"), "[]");
@@ -35,7 +35,7 @@ TEST(MainSceneTest, StartsTheVariableStoreDuringItsCreation) {
 TEST(MainSceneTest, TheClockDrainsQueuedActionsOnceTheSceneRuns) {
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
-    engine::SceneManager::LoadScene(content::kStartScene);
+    engine::SceneManager::LoadScene(content::kMainScene);
     harness.StepFrames(1);
 
     int calls = 0;

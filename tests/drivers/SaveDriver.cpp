@@ -1,10 +1,11 @@
 // A whole run of the game, as app/game runs it (its command line, main loop, quit paths and preference
 // file), with one script on top that writes or reads a variable through the variable store. Whole-run tests
 // start it as a child process, stop it by its quit paths, signals or SIGKILL, and read what it reports on
-// standard output, one "driver: ..." line per event.
+// standard output, one "driver: ..." line per event. The script's frames count from the first one with the
+// main scene (behind the splash), whose clock runs the save's queued work.
 //
 //     railwick_save_driver run [game options]                 runs the game with no script
-//     railwick_save_driver write KEY VALUE [game options]     writes VALUE after the first frame
+//     railwick_save_driver write KEY VALUE [game options]     writes VALUE after its first frame
 //     railwick_save_driver quit-after-write KEY VALUE [...]   the same, then asks the app to quit
 //     railwick_save_driver read KEY [game options]            reports the value and asks the app to quit
 //     railwick_save_driver count KEY DEBOUNCE_MS [...]        counts up from the stored value for ever,
@@ -22,7 +23,9 @@
 
 #include "app/game/CommandLine.h"
 #include "app/game/GameLoop.h"
+#include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Application.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/sys/NumberParse.h"
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Counter counter(*script);
-    return app::RunGame(*parsed.options,
-                        [&script, &counter](long frames) { AfterFrame(*script, counter, frames); });
+    long scriptFrames = 0;
+    return app::RunGame(*parsed.options, [&script, &counter, &scriptFrames](long /*frames*/) {
+        if (engine::SceneManager::GetSceneByName(content::kMainScene).IsValid()) {
+            AfterFrame(*script, counter, ++scriptFrames);
+        }
+    });
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,28 @@ TEST_F(QuitSavesTest, AMigratedSaveSurvivesAQuitOneSecondAfterTheStart) {
     const engine::SqlitePreferenceStore store(folder / "data");
     EXPECT_FALSE(store.HasKey("Collection"));
     EXPECT_TRUE(store.HasKey("OldCollection"));
+}
+
+// The back key asks whether to leave; a second press closes the question; asked again, accepting quits
+// with exit code 0 and the save written. The scripted frames count from the start of the run: the main
+// scene is up long before frame 100.
+TEST_F(QuitSavesTest, AcceptingTheExitQuestionQuitsCleanlyWithTheSaveWritten) {
+    const std::filesystem::path input = folder / "exit.input";
+    std::ofstream(input) << "100 key down Escape\n101 key up Escape\n"
+                            "160 key down Escape\n161 key up Escape\n"
+                            "220 key down Escape\n221 key up Escape\n"
+                            "280 pointer move 390 590\n281 pointer down 390 590\n283 pointer up 390 590\n";
+    {
+        DriverProcess driver(RAILWICK_SAVE_DRIVER,
+                             Arguments({"write", std::string(kTickets), "504"}, {"--input", input.string()}),
+                             ErrorLog());
+        ASSERT_EQ(driver.NextReport(20s), "written 504");
+        (void)driver.RemainingReports(30s);
+        // Still running means the click did not quit: then it ends by the signal, not with 0.
+        driver.Signal(SIGKILL);
+        EXPECT_EQ(driver.Wait(), 0);
+    }
+    EXPECT_EQ(ReadAtNextStart(kTickets), "value 504");
 }
 
 }  // namespace

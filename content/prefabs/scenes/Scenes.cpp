@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "content/prefabs/scenes/LoaderScene.h"
 #include "content/prefabs/scenes/MainScene.h"
 #include "platform/engine/scene/SceneRegistry.h"
 
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& registry) {
-    registry.Register(std::string(kStartScene), 0, BuildMainScene);
+    registry.Register(std::string(kStartScene), 0, BuildLoaderScene);
+    registry.Register(std::string(kMainScene), 1, BuildMainScene);
 }
 
 }  // namespace content

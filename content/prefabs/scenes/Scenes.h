@@ -8,8 +8,10 @@ class SceneRegistry;
 
 namespace content {
 
-// The scene the game opens first.
-inline constexpr std::string_view kStartScene = "Main";
+// The scene the game opens first: the splash, which loads the main scene behind it.
+inline constexpr std::string_view kStartScene = "Loader";
+// The main scene, build index 1.
+inline constexpr std::string_view kMainScene = "Main";
 
 // Registers every scene of the game with its build index.
 void RegisterScenes(engine::SceneRegistry& registry);
