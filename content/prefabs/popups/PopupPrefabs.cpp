@@ -35,11 +35,16 @@ engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
     return rect;
 }
 
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 at) {
+// Dark on the light panel; a caption passes its own size and colour.
+engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 at,
+                    engine::Vector2 size = {480.0f, 60.0f},
+                    const engine::Color& colour = engine::Color(0.2f, 0.16f, 0.12f, 1.0f)) {
     auto& object = parent.CreateChild(std::move(name));
-    Rect(object, {480.0f, 60.0f}).SetAnchoredPosition(at);
+    Rect(object, size).SetAnchoredPosition(at);
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(std::move(text));
+    label.SetColor(colour);
+    label.SetAlignment(engine::TextAlignment::Center);
     return label;
 }
 
@@ -49,7 +54,8 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::st
     Rect(object, {200.0f, 70.0f}).SetAnchoredPosition(at);
     object.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.55f, 0.35f, 1.0f));
     auto& button = object.AddComponent<engine::Button>();
-    engine::Text& label = Label(object, "Label", std::move(caption), {0.0f, 0.0f});
+    engine::Text& label =
+        Label(object, "Label", std::move(caption), {0.0f, 0.0f}, {200.0f, 70.0f}, engine::Color::white);
     if (captionLabel != nullptr) {
         *captionLabel = &label;
     }

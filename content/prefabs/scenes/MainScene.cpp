@@ -50,6 +50,7 @@ void BuildPlaceholderScreen(engine::GameObject& canvas) {
     auto& text = title.AddComponent<engine::Text>();
     text.SetText("Railwick");
     text.SetFontSize(64.0f);
+    text.SetAlignment(engine::TextAlignment::Center);
 }
 
 }  // namespace
