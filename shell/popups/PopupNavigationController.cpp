@@ -293,21 +293,15 @@ void PopupNavigationController::GetIOS14Popup() {
         NavigationItem::OpenCloseEvent::Bind(this, &PopupNavigationController::DenyIOS14Prompt));
 }
 
-void PopupNavigationController::SendTrackingAnswer(const std::string& eventName) const {
-    TrackingPromptReports& reports = TrackingPromptReports::Current();
-    reports.SendEngineAnalitics(eventName);
-    reports.SendEvents(eventName);
-}
-
 void PopupNavigationController::AcceptIOS14Prompt() {
     PopNavigationItem();
     engine::PlayerPrefs::SetInt("HasiOS14PopupSent", 1);
-    SendTrackingAnswer("iOS14_PopUp_" + std::to_string(iOSpromptText()) + "_AUTHORIZED");
+    TrackingPromptReports::ReportAnswer("iOS14_PopUp_" + std::to_string(iOSpromptText()) + "_AUTHORIZED");
 }
 
 void PopupNavigationController::DenyIOS14Prompt() {
     PopNavigationItem();
-    SendTrackingAnswer("iOS14_PopUp\u2013" + std::to_string(iOSpromptText()) + "_Denied");
+    TrackingPromptReports::ReportAnswer("iOS14_PopUp\u2013" + std::to_string(iOSpromptText()) + "_Denied");
     engine::PlayerPrefs::SetString("AppTrackingAskAgain", sys::DateTime::Now().ToString());
 }
 

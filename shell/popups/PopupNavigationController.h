@@ -115,7 +115,6 @@ private:
     void ShowConsentDialog(std::string_view popupName, NavigationItem::OpenCloseEvent onAccept,
                            NavigationItem::OpenCloseEvent onCancel);
     void OnBackKey();
-    void SendTrackingAnswer(const std::string& eventName) const;
 
     std::vector<engine::Ref<NavigationItem>> cachedPopups_;
     std::vector<engine::Ref<NavigationItem>> navigationStack_;

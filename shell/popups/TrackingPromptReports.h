@@ -20,8 +20,9 @@ public:
     // For the running engine's run; null goes back to reporting nowhere. Throws std::logic_error when no
     // engine runs.
     static void Install(std::shared_ptr<TrackingPromptReports> reports);
-    // What the prompt reports to: the installed reports, or ones that drop everything.
-    [[nodiscard]] static TrackingPromptReports& Current();
+    // Reports an answer to the installed reports, both ways; nowhere when none are installed or no engine
+    // runs.
+    static void ReportAnswer(std::string_view eventName);
 
 protected:
     TrackingPromptReports() = default;

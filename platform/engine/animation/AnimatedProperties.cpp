@@ -1,8 +1,8 @@
 #include "platform/engine/animation/AnimatedProperties.h"
 
 #include <map>
-#include <mutex>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/resources/Resources.h"
@@ -16,30 +16,33 @@ namespace {
 using Key = std::pair<std::string, std::string>;
 
 struct Table {
-    std::mutex mutex;
     // Node-based, so the writers handed out stay where they are as others are added.
     std::map<Key, AnimatedProperties::FloatWriter> floats;
     std::map<Key, AnimatedProperties::AssetWriter> assets;
 };
 
+void RegisterBuiltIns();
+
+// The run's table, which starts with the built-in writers; they register through the public calls, which
+// find the table already made.
 Table& TheTable() {
-    static Table table;
-    return table;
+    if (Table* table = FindPerRun<Table>()) {
+        return *table;
+    }
+    Table& made = PerRun<Table>();
+    RegisterBuiltIns();
+    return made;
 }
 
 template <class Writer>
 void Put(std::map<Key, Writer>& writers, std::string_view component, std::string_view property,
          Writer writer) {
-    Table& table = TheTable();
-    const std::lock_guard lock(table.mutex);
     writers[Key(component, property)] = std::move(writer);
 }
 
 template <class Writer>
 const Writer* Get(const std::map<Key, Writer>& writers, std::string_view component,
                   std::string_view property) {
-    Table& table = TheTable();
-    const std::lock_guard lock(table.mutex);
     const auto found = writers.find(Key(component, property));
     return found == writers.end() ? nullptr : &found->second;
 }
@@ -81,44 +84,25 @@ void RegisterBuiltIns() {
     RegisterPictureAndGroupProperties();
 }
 
-// The built-in writers go in before the first lookup or registration, exactly once; their own
-// registration passes through here on the registering thread.
-void EnsureBuiltIns() {
-    static thread_local bool registering = false;
-    if (registering) {
-        return;
-    }
-    static std::once_flag once;
-    std::call_once(once, [] {
-        registering = true;
-        RegisterBuiltIns();
-        registering = false;
-    });
-}
-
 }  // namespace
 
 void AnimatedProperties::RegisterFloat(std::string_view component, std::string_view property,
                                        FloatWriter writer) {
-    EnsureBuiltIns();
     Put(TheTable().floats, component, property, std::move(writer));
 }
 
 void AnimatedProperties::RegisterAsset(std::string_view component, std::string_view property,
                                        AssetWriter writer) {
-    EnsureBuiltIns();
     Put(TheTable().assets, component, property, std::move(writer));
 }
 
 const AnimatedProperties::FloatWriter* AnimatedProperties::FindFloat(std::string_view component,
                                                                      std::string_view property) {
-    EnsureBuiltIns();
     return Get(TheTable().floats, component, property);
 }
 
 const AnimatedProperties::AssetWriter* AnimatedProperties::FindAsset(std::string_view component,
                                                                      std::string_view property) {
-    EnsureBuiltIns();
     return Get(TheTable().assets, component, property);
 }
 

@@ -18,7 +18,8 @@ namespace engine {
 // CanvasGroup "alpha". Other component types register theirs before animators that use them are bound.
 // Registering a name again replaces its writer.
 //
-// The table is the same in every run; registration and lookups are thread-safe, the writers main-thread.
+// The table belongs to the running engine: each run starts with the built-ins, and other types register
+// theirs for the run. Main thread only; every call needs a running engine (std::logic_error otherwise).
 class AnimatedProperties {
 public:
     using FloatWriter = std::function<void(GameObject&, float)>;
@@ -60,7 +61,7 @@ public:
         RegisterChannels<T, Vector3>(component, property, {".x", ".y", ".z"}, get, set);
     }
 
-    // The writer, or null when none is registered. It stays valid (and current) for the process.
+    // The writer, or null when none is registered. It stays valid (and current) for the run.
     [[nodiscard]] static const FloatWriter* FindFloat(std::string_view component, std::string_view property);
     [[nodiscard]] static const AssetWriter* FindAsset(std::string_view component, std::string_view property);
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 #include <map>
-#include <mutex>
 
+#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
 
 namespace engine {
@@ -15,21 +15,14 @@ struct Registered {
 };
 
 struct Factories {
-    std::mutex mutex;
     std::map<std::string, Registered, std::less<>> byName;
 };
-
-Factories& TheFactories() {
-    static Factories factories;
-    return factories;
-}
 
 }  // namespace
 
 void StateMachineBehaviours::Register(std::string_view typeName, const std::type_info& type,
                                       Factory factory) {
-    Factories& factories = TheFactories();
-    const std::lock_guard lock(factories.mutex);
+    Factories& factories = PerRun<Factories>();
     const auto [entry, added] =
         factories.byName.try_emplace(std::string(typeName), Registered{&type, std::move(factory)});
     if (!added && *entry->second.type != type) {
@@ -39,17 +32,12 @@ void StateMachineBehaviours::Register(std::string_view typeName, const std::type
 }
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviours::Create(std::string_view typeName) {
-    Factory factory;
-    {
-        Factories& factories = TheFactories();
-        const std::lock_guard lock(factories.mutex);
-        const auto found = factories.byName.find(typeName);
-        if (found == factories.byName.end()) {
-            return nullptr;
-        }
-        factory = found->second.factory;
+    const Factories* factories = FindPerRun<Factories>();
+    if (factories == nullptr) {
+        return nullptr;
     }
-    return factory();
+    const auto found = factories->byName.find(typeName);
+    return found == factories->byName.end() ? nullptr : found->second.factory();
 }
 
 }  // namespace engine

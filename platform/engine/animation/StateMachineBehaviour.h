@@ -31,7 +31,9 @@ protected:
 };
 
 // The state behaviour types controllers may name: a closed table, so authored data makes only what code
-// registered. The same in every run; thread-safe.
+// registered. The table belongs to the running engine, so each run registers the types it uses before its
+// controllers are bound. Main thread only; registering needs a running engine (std::logic_error
+// otherwise).
 class StateMachineBehaviours {
 public:
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
@@ -45,7 +47,7 @@ public:
         Register(typeName, typeid(T), [] { return std::make_unique<T>(); });
     }
 
-    // A new instance, or null when the name is not registered.
+    // A new instance, or null when the name is not registered in this run (or no engine runs).
     [[nodiscard]] static std::unique_ptr<StateMachineBehaviour> Create(std::string_view typeName);
 
 private:

@@ -66,10 +66,6 @@ AnimatorTest::AnimatorTest() : harness(OptionsFor(folder)) {
     StateMachineBehaviours::Register<JournalLink>("JournalLink");
 }
 
-AnimatorTest::~AnimatorTest() {
-    Resources::SetRoot({});
-}
-
 Animator& AnimatorTest::MakePopup() {
     auto& popup = GameObject::Create("Popup");
     popup.AddComponent<AnimationJournal>();

@@ -42,7 +42,6 @@ private:
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest();
-    ~AnimatorTest() override;
 
     // A "Popup" object with a journal and an animator playing "Animators/Popup".
     Animator& MakePopup();
