@@ -97,6 +97,8 @@ public:
 private:
     void SavePreferences();
 
+    // The one static the run-wide state hangs from: which engine runs, so that the facades find its state.
+    // Atomic, because other threads read it to reach the main-thread queue.
     static std::atomic<Engine*> current_;
 
     std::thread::id mainThread_ = std::this_thread::get_id();
