@@ -1,15 +1,15 @@
 #include "shell/popups/PopupSounds.h"
 
-#include "shell/popups/InstalledPerRun.h"
+#include "platform/engine/app/RunService.h"
 
 namespace Quillmoss::CentrilizedManager {
 
 void PopupSounds::Install(std::shared_ptr<PopupSounds> sounds) {
-    InstalledPerRun<PopupSounds>::Install(std::move(sounds));
+    engine::RunService<PopupSounds>::Install(std::move(sounds));
 }
 
 void PopupSounds::PlaySound(std::string_view soundName) {
-    PopupSounds* sounds = InstalledPerRun<PopupSounds>::Find();
+    const std::shared_ptr<PopupSounds> sounds = engine::RunService<PopupSounds>::Installed();
     if (sounds != nullptr && !soundName.empty()) {
         sounds->Play(soundName);
     }

@@ -1,15 +1,16 @@
 #include "shell/popups/TrackingPromptReports.h"
 
-#include "shell/popups/InstalledPerRun.h"
+#include "platform/engine/app/RunService.h"
 
 namespace Quillmoss::CentrilizedManager {
 
 void TrackingPromptReports::Install(std::shared_ptr<TrackingPromptReports> reports) {
-    InstalledPerRun<TrackingPromptReports>::Install(std::move(reports));
+    engine::RunService<TrackingPromptReports>::Install(std::move(reports));
 }
 
 void TrackingPromptReports::ReportAnswer(std::string_view eventName) {
-    if (TrackingPromptReports* reports = InstalledPerRun<TrackingPromptReports>::Find()) {
+    if (const std::shared_ptr<TrackingPromptReports> reports =
+            engine::RunService<TrackingPromptReports>::Installed()) {
         reports->SendEngineAnalitics(eventName);
         reports->SendEvents(eventName);
     }
