@@ -1,6 +1,9 @@
 #include "state/stores/PurchaseReports.h"
 
-#include "platform/engine/app/PerRun.h"
+#include <memory>
+#include <stdexcept>
+
+#include "platform/engine/app/RunService.h"
 
 namespace Quillmoss::Inventory {
 namespace {
@@ -14,27 +17,23 @@ public:
     void TrackAttribution(std::string_view /*token*/, const TextParameters& /*partnerParameters*/) override {}
 };
 
-// The run's reports: each run starts reporting nowhere until its start-up installs them.
-struct InstalledReports {
-    std::shared_ptr<PurchaseReports> reports;
-};
-
 }  // namespace
 
 void PurchaseReports::Install(std::shared_ptr<PurchaseReports> reports) {
-    engine::PerRun<InstalledReports>().reports = std::move(reports);
+    engine::RunService<PurchaseReports>::Install(std::move(reports));
 }
 
 std::shared_ptr<PurchaseReports> PurchaseReports::Installed() {
-    const InstalledReports* installed = engine::FindPerRun<InstalledReports>();
-    return installed != nullptr ? installed->reports : nullptr;
+    return engine::RunService<PurchaseReports>::Installed();
 }
 
 PurchaseReports& PurchaseReports::Current() {
-    // Stateless, so one serves every run.
-    static UnreportedPurchases unreported;
-    const InstalledReports* installed = engine::FindPerRun<InstalledReports>();
-    return installed != nullptr && installed->reports ? *installed->reports : unreported;
+    PurchaseReports* current =
+        engine::RunService<PurchaseReports>::Current([] { return std::make_shared<UnreportedPurchases>(); });
+    if (current == nullptr) {
+        throw std::logic_error("No engine is running: purchases have nowhere to be reported");
+    }
+    return *current;
 }
 
 }  // namespace Quillmoss::Inventory

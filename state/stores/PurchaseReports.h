@@ -34,7 +34,8 @@ public:
     static void Install(std::shared_ptr<PurchaseReports> reports);
     // The reports installed in this run, or null while purchases are reported nowhere (no engine included).
     [[nodiscard]] static std::shared_ptr<PurchaseReports> Installed();
-    // What the stores report to: the installed reports, or ones that drop everything.
+    // What the stores report to: the installed reports, or ones that drop everything. Throws
+    // std::logic_error when no engine runs.
     [[nodiscard]] static PurchaseReports& Current();
 
 protected:
