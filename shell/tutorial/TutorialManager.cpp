@@ -88,24 +88,25 @@ TutorialBlock* TutorialManager::BlockOf(TutorialKeys key) {
     return nullptr;
 }
 
-bool TutorialManager::Triggered(TutorialKeys key) {
+bool TutorialManager::Ask(TutorialKeys key, bool (TutorialBlock::*question)() const) {
     const TutorialBlock* block = BlockOf(key);
-    return block != nullptr && block->Triggered();
+    return block != nullptr && (block->*question)();
+}
+
+bool TutorialManager::Triggered(TutorialKeys key) {
+    return Ask(key, &TutorialBlock::Triggered);
 }
 
 bool TutorialManager::Finished(TutorialKeys key) {
-    const TutorialBlock* block = BlockOf(key);
-    return block != nullptr && block->Finished();
+    return Ask(key, &TutorialBlock::Finished);
 }
 
 bool TutorialManager::CanTrigger(TutorialKeys key) {
-    const TutorialBlock* block = BlockOf(key);
-    return block != nullptr && block->CanTrigger();
+    return Ask(key, &TutorialBlock::CanTrigger);
 }
 
 bool TutorialManager::CanFinish(TutorialKeys key) {
-    const TutorialBlock* block = BlockOf(key);
-    return block != nullptr && block->CanFinish();
+    return Ask(key, &TutorialBlock::CanFinish);
 }
 
 bool TutorialManager::Trigger(TutorialKeys key, engine::Action<> onTrigger, engine::Action<> onFinish) {

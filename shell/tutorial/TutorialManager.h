@@ -64,6 +64,8 @@ public:
 private:
     // The block of the key in the loaded record, or none.
     [[nodiscard]] static TutorialBlock* BlockOf(TutorialKeys key);
+    // The block's answer; false for a key no block carries.
+    [[nodiscard]] static bool Ask(TutorialKeys key, bool (TutorialBlock::*question)() const);
     // Makes every block left triggered waiting again.
     void CleanAllNotTriggered() const;
 };

@@ -1,11 +1,12 @@
-#include <cstddef>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/prefabs/scenes/TutorialOverlay.h"
 #include "platform/desktop/FrontEnd.h"
-#include "platform/engine/render/Texture2D.h"
 #include "shell/tutorial/TutorialBlocker.h"
+#include "tests/support/DrawnPixel.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -30,16 +31,6 @@ protected:
         harness.StepFrames(1);
     }
 
-    // The drawn pixel at screen point (x, y) from the lower left.
-    static engine::Color32 Pixel(int x, int y) {
-        const engine::PixelImage& frame = *engine::FrameReader::Installed()->LastFrame();
-        const auto at =
-            (static_cast<std::size_t>(frame.height - 1 - y) * static_cast<std::size_t>(frame.width) +
-             static_cast<std::size_t>(x)) *
-            4;
-        return {frame.rgba[at], frame.rgba[at + 1], frame.rgba[at + 2], frame.rgba[at + 3]};
-    }
-
     EngineHarness harness;
     std::unique_ptr<desktop::FrontEnd> frontEnd;
     TutorialBlocker* blocker = nullptr;
@@ -47,14 +38,14 @@ protected:
 
 TEST_F(TutorialOverlayDrawTest, TheHandsFingertipIsDrawnOnThePointItWasMovedTo) {
     Frame();
-    const engine::Color32 nothing = Pixel(300, 419);
+    const engine::Color32 nothing = DrawnPixel(300, 419);
     blocker->MoveHand(1, {300.0f, 420.0f, 0.0f}, 2.0f, TutorialBlocker::AnimType::up);
     Frame();
 
     // The topmost row of the finger is the pixel just under the point; nothing of the hand is above it.
-    EXPECT_EQ(Pixel(300, 419), kOutline);
-    EXPECT_EQ(Pixel(300, 421), nothing);
-    EXPECT_EQ(Pixel(300, 424), nothing);
+    EXPECT_EQ(DrawnPixel(300, 419), kOutline);
+    EXPECT_EQ(DrawnPixel(300, 421), nothing);
+    EXPECT_EQ(DrawnPixel(300, 424), nothing);
 }
 
 }  // namespace
