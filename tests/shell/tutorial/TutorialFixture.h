@@ -19,6 +19,7 @@ public:
     int triggers = 0;
     int finishes = 0;
     TutorialBlock* lastFinishedAtTrigger = nullptr;
+    TutorialBlock* lastFinishedAtFinish = nullptr;
 
 protected:
     void OnTrigger() override {
@@ -29,6 +30,7 @@ protected:
     void OnFinish() override {
         TutorialBlockBase::OnFinish();
         ++finishes;
+        lastFinishedAtFinish = TutorialManager::LastFinishedBlock();
     }
 };
 

@@ -214,6 +214,25 @@ TEST(TutorialControllerTest, ASceneControllerIsTakenAndKeptAcrossSceneLoads) {
     EXPECT_TRUE(TutorialManager::Triggered(TutorialKeys::ChooseDriver)) << "a scene load is no new run";
 }
 
+TEST(TutorialControllerTest, AStepBuiltWithItsSceneHearsAFinishAfterTheController) {
+    EngineHarness harness;
+    engine::SceneManager::RegisterScene("Steps", 0, [](engine::Scene) {
+        auto& object = engine::GameObject::Create("Welcome");
+        object.SetActive(false);
+        object.AddComponent<RecordingStep>().key = TutorialKeys::TutorialStart;
+        object.SetActive(true);
+    });
+    engine::SceneManager::LoadScene("Steps");
+    harness.StepFrames(1);
+    auto* step = engine::FindObjectOfType<RecordingStep>();
+    ASSERT_NE(step, nullptr);
+
+    TutorialManager::Trigger(TutorialKeys::TutorialStart);
+    TutorialManager::Finish(TutorialKeys::TutorialStart);
+    EXPECT_EQ(step->finishes, 1);
+    EXPECT_EQ(step->lastFinishedAtFinish, TutorialManager::Blocks().at(TutorialKeys::TutorialStart));
+}
+
 TEST(TutorialRecordTest, AMissingRecordIsReportedAndEveryQueryReadsFalse) {
     engine::testing::ScratchFolder empty;
     EngineHarness::Options options;
