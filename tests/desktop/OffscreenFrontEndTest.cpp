@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/controls/Button.h"
 #include "platform/engine/ui/events/EventSystem.h"
+#include "tests/support/DrawnPixel.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -48,14 +49,7 @@ protected:
     }
 
     // The drawn pixel at screen point (x, y) from the lower left.
-    Color32 Pixel(int x, int y) const {
-        const engine::PixelImage& frame = *engine::FrameReader::Installed()->LastFrame();
-        const auto at =
-            (static_cast<std::size_t>(frame.height - 1 - y) * static_cast<std::size_t>(frame.width) +
-             static_cast<std::size_t>(x)) *
-            4;
-        return {frame.rgba[at], frame.rgba[at + 1], frame.rgba[at + 2], frame.rgba[at + 3]};
-    }
+    static Color32 Pixel(int x, int y) { return DrawnPixel(x, y); }
 
     int CountPixels(engine::Rect area, bool (*matches)(Color32)) const {
         int count = 0;

@@ -1,6 +1,7 @@
 #include "content/prefabs/scenes/MainScene.h"
 
 #include "content/prefabs/scenes/SceneParts.h"
+#include "content/prefabs/scenes/TutorialOverlay.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
@@ -68,6 +69,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     BuildPlaceholderScreen(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
+    BuildTutorialOverlay();
 
     auto& zeni = engine::GameObject::Create("Zeni").AddComponent<Zeni>();
     zeni.popUpManager = &popups;
