@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/Regex.h"
 #include "state/save/SaveManager.h"
 #include "tests/shell/localization/LocalizationFixture.h"
 
@@ -43,6 +44,20 @@ TEST_F(LocalizationTest, SubstitutesEveryKindOfMarker) {
     }
     SaveManager::SetPersistentVariable<int>(kCoinsGuid, 12);
     EXPECT_EQ(Localization::SubstituteVariables("{$Money:Coins}", "es"), "12");
+}
+
+TEST(SubstitutionPatternTest, HasItsSevenGroups) {
+    const auto pattern = sys::Regex::Create(Localization::SubstituteVariableRegexString);
+    ASSERT_TRUE(pattern.has_value());
+    const auto match = pattern->Match("x {$Money:Coins} y");
+    ASSERT_EQ(match.Groups().Count(), 8U);
+    EXPECT_EQ(match.Groups()[3].Value(), "Money:Coins");
+    EXPECT_EQ(match.Groups()[4].Value(), "Money");
+    EXPECT_EQ(match.Groups()[5].Value(), "Coins");
+    EXPECT_EQ(pattern->Match("{%KEY:ja}").Groups()[1].Value(), "KEY:ja");
+    EXPECT_EQ(pattern->Match("{$12}").Groups()[7].Value(), "12");
+    EXPECT_EQ(pattern->Match("{$Coins}").Groups()[6].Value(), "Coins");
+    EXPECT_FALSE(pattern->IsMatch("[$Coins] [%KEY] {$1a}"));
 }
 
 TEST_F(LocalizationTest, KeyMarkersFollowTheLanguageAskedFor) {
