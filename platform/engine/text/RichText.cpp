@@ -154,8 +154,8 @@ std::vector<TextElement> ParseRichText(std::string_view text, const TextStyle& b
     while (at < text.size()) {
         if (richText && text[at] == '<') {
             const std::size_t close = text.find('>', at + 1);
-            const std::size_t marked = out.size();
             if (close != std::string_view::npos) {
+                const std::size_t marked = out.size();
                 const std::string_view tag = text.substr(at + 1, close - at - 1);
                 if (own.Take(tag) || ApplyTag(tag, open, style, out)) {
                     for (std::size_t added = marked; added < out.size(); ++added) {
