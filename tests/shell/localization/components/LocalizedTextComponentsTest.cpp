@@ -28,6 +28,10 @@ using engine::TextAlignment;
 using Lexmere::LanguageDirection;
 using Lexmere::LocalizedTextMeshProUGUI;
 
+// The localization fixture's three languages: en (the fallback), es (no fonts of its own) and ja
+// (right-to-left, with its own font and looks).
+class LocalizedTextComponentsTest : public LocalizationTest {};
+
 // A UI or world text on its own object, carrying the localized component C bound to it.
 template <class C, class T = engine::Text>
 C& Localized(const std::string& name, std::string_view materialName = {}) {
@@ -70,7 +74,7 @@ bool Animated(const T& component) {
            component.template GetComponent<textanim::TextAnimatorPlayer>() != nullptr;
 }
 
-TEST_F(LocalizationTest, AFallbackTextTakesTheFallbackFontWithTheSameLook) {
+TEST_F(LocalizedTextComponentsTest, AFallbackTextTakesTheFallbackFontWithTheSameLook) {
     Start();
     Settings().SelectLanguage("ja");
     auto& ui = Localized<LocalizedTextMeshProUGUI>("Ui", "Japan Outline");
@@ -100,7 +104,7 @@ TEST_F(LocalizationTest, AFallbackTextTakesTheFallbackFontWithTheSameLook) {
     EXPECT_EQ(MaterialName(*plainWorld.text), "Japan Plain");
 }
 
-TEST_F(LocalizationTest, AMaterialNameOfOneWordKeepsMaterialIdUnsetAndShowsTheFirstLook) {
+TEST_F(LocalizedTextComponentsTest, AMaterialNameOfOneWordKeepsMaterialIdUnsetAndShowsTheFirstLook) {
     Start();
     Settings().SelectLanguage("ja");
     struct Case {
@@ -122,7 +126,7 @@ TEST_F(LocalizationTest, AMaterialNameOfOneWordKeepsMaterialIdUnsetAndShowsTheFi
     EXPECT_EQ(untouched.text->Font(), "Relay-Bold SDF");
 }
 
-TEST_F(LocalizationTest, EffectFlagsWrapTheTextInOrderAndBringTheAnimatorAndPlayer) {
+TEST_F(LocalizedTextComponentsTest, EffectFlagsWrapTheTextInOrderAndBringTheAnimatorAndPlayer) {
     Start();
     auto& ui = Localized<LocalizedTextMeshProUGUI>("Effects");
     ui.waveBool = true;
@@ -159,7 +163,7 @@ TEST_F(LocalizationTest, EffectFlagsWrapTheTextInOrderAndBringTheAnimatorAndPlay
     EXPECT_EQ(ui.GetComponent<textanim::TextAnimatorPlayer>(), nullptr);
 }
 
-TEST_F(LocalizationTest, LeftAndRightAlignmentsFollowTheLanguageUnlessKept) {
+TEST_F(LocalizedTextComponentsTest, LeftAndRightAlignmentsFollowTheLanguageUnlessKept) {
     Start();
     struct Case {
         const char* language;
@@ -199,7 +203,7 @@ TEST_F(LocalizationTest, LeftAndRightAlignmentsFollowTheLanguageUnlessKept) {
     EXPECT_TRUE(Base::IsOppositeDirection(TextAlignment::TopRight, LanguageDirection::LeftToRight));
 }
 
-TEST_F(LocalizationTest, ParametersFormatTheTextAtOnceAndClearingThemWaitsForTheNextRefresh) {
+TEST_F(LocalizedTextComponentsTest, ParametersFormatTheTextAtOnceAndClearingThemWaitsForTheNextRefresh) {
     Start();
     auto& ui = Localized<LocalizeZeniTextMeshProUGUI>("Coins");
     ui.SetKey("COINS");
@@ -215,7 +219,7 @@ TEST_F(LocalizationTest, ParametersFormatTheTextAtOnceAndClearingThemWaitsForThe
     EXPECT_EQ(ui.text->GetText(), "Monedas: many");
 }
 
-TEST_F(LocalizationTest, ADisabledTextIsStillRefreshedAndADestroyedOneNoLonger) {
+TEST_F(LocalizedTextComponentsTest, ADisabledTextIsStillRefreshedAndADestroyedOneNoLonger) {
     Start();
     auto& ui = Localized<LocalizedTextMeshProUGUI>("Sleeping");
     ui.SetKey("HELLO");
@@ -233,7 +237,7 @@ TEST_F(LocalizationTest, ADisabledTextIsStillRefreshedAndADestroyedOneNoLonger) 
     EXPECT_EQ(ui.text->GetText(), "Hola");
 }
 
-TEST_F(LocalizationTest, TheFontComponentSetsOnlyTheFontAndLook) {
+TEST_F(LocalizedTextComponentsTest, TheFontComponentSetsOnlyTheFontAndLook) {
     Start();
     Settings().SelectLanguage("ja");
     auto& object = engine::GameObject::Create("FontOnly");
@@ -249,7 +253,7 @@ TEST_F(LocalizationTest, TheFontComponentSetsOnlyTheFontAndLook) {
     EXPECT_EQ(MaterialName(text), "Japan Outline");
 }
 
-TEST_F(LocalizationTest, ATitlePictureShowsItsFirstSpriteAfterASecondOrHidesWithoutOne) {
+TEST_F(LocalizedTextComponentsTest, ATitlePictureShowsItsFirstSpriteAfterASecondOrHidesWithoutOne) {
     Start();
     const auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4, "title"),
                                                {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f});
