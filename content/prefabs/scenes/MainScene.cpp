@@ -1,5 +1,6 @@
 #include "content/prefabs/scenes/MainScene.h"
 
+#include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
@@ -66,6 +67,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
 
     auto& canvas = MainCanvas("MainCanvas");
     BuildPlaceholderScreen(canvas);
+    BuildRestockStoreButton(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
 
