@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,26 +41,29 @@ TEST_F(RestockPurchaseTest, ATapWithTooLittleCurrencyChangesAndReportsNothing) {
     EXPECT_TRUE(reports->Reports().empty());
 }
 
-TEST_F(RestockPurchaseTest, ATapBuysOneUnitAtTheStoresPriceThenReportsAndRecordsIt) {
-    NEconomyModifier surcharge;
-    surcharge.costAdditive = true;
-    surcharge.costAdditiveAmount = 10.0F;
-    store->storeModifier = {surcharge};
+TEST_F(RestockPurchaseTest, ATapBuysOneUnitAtTheShownPriceThenReportsAndRecordsIt) {
+    NEconomyModifier sale;
+    sale.costAdditive = true;
+    sale.costAdditiveAmount = -1.5F;
+    store->storeModifier = {sale};
     SetCount(TestGoods::Coins, 20);
     auto& screen = Screen();
     Enable(screen);
-    const auto offer = screen.ItemsOnStore()[1];
+    // An offer of at least 2 coins, so the sale takes off 2 (2.5 off, truncated toward zero).
+    const auto offer = *std::find_if(screen.ItemsOnStore().begin(), screen.ItemsOnStore().end(),
+                                     [](const auto& shown) { return shown->Item()->costAmmount >= 2; });
     const std::int32_t slot = offer->Index();
     const std::int32_t product = store->itemIds[static_cast<std::size_t>(slot)];
-    const std::int32_t charged = offer->Item()->costAmmount + 10;
-    EXPECT_EQ(offer->Cost(), charged);
+    const int place = offer->SerializedData()->prefId;
 
     screen.OnBuyItem(offer);
 
+    const int charged = 20 - Count(TestGoods::Coins);
+    EXPECT_EQ(charged, offer->Item()->costAmmount - 2);
+    EXPECT_EQ(offer->Cost(), charged) << "the price shown is the price taken";
     EXPECT_TRUE(offer->IsBought());
-    EXPECT_EQ(Count(TestGoods::Coins), 20 - charged);
     EXPECT_EQ(offer->InventoryItem()->GetUnitsFromSaveManager(), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("7_Item_1"), Record(product, true, 1));
+    EXPECT_EQ(PlayerPrefs::GetString("7_Item_" + std::to_string(place)), Record(product, true, place));
     const auto& sent = reports->Reports();
     ASSERT_GE(sent.size(), 2U);
     const std::string cost = std::to_string(charged);
