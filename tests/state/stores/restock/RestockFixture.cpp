@@ -1,11 +1,8 @@
 #include "tests/state/stores/restock/RestockFixture.h"
 
-#include <utility>
-
 #include "platform/sys/Guid.h"
 #include "platform/sys/TimeSpan.h"
 #include "state/save/SaveManager.h"
-#include "tests/state/support/JsonResourceFile.h"
 #include "util/time/NTimeManager.h"
 
 using Quillmoss::Inventory::NStoreController;
@@ -56,15 +53,9 @@ constexpr std::string_view kTrading = R"({"$type": "TradingObject",
 }  // namespace
 
 void RestockFixture::SetUp() {
-    content_ = std::make_unique<TemporaryFolder>("railwick-restock");
-    WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
-    WriteJsonResource(content_->Path(), "InventoryRecord/Inventory_Items", kItems);
-    WriteJsonResource(content_->Path(), "Stores/Trading", kTrading);
-    EngineHarness::Options options;
-    options.engine.contentRoot = content_->Path();
-    options.clockFollowsFrames = false;
-    harness_ = std::make_unique<EngineHarness>(std::move(options));
-    reports = std::make_unique<RecordingPurchaseReports>();
+    run_ = std::make_unique<StoreContentRun>(
+        StoreContentRun::Content{kCatalogue, "InventoryRecord/Inventory_Items", kItems, kTrading});
+    reports = &run_->Reports();
 
     store = std::make_unique<NStoreObject>(2);
     store->storeName = "Lamps";
@@ -73,11 +64,9 @@ void RestockFixture::SetUp() {
 }
 
 void RestockFixture::TearDown() {
-    NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
-    reports.reset();
-    harness_.reset();
+    reports = nullptr;
+    run_.reset();
     store.reset();
-    content_.reset();
 }
 
 NStoreController& RestockFixture::Screen(std::int32_t key) {

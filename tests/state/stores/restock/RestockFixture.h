@@ -12,8 +12,7 @@
 #include "state/stores/NStoreObject.h"
 #include "state/stores/restock/NStoreController.h"
 #include "tests/state/stores/RecordingPurchaseReports.h"
-#include "tests/support/EngineHarness.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/state/stores/StoreContentRun.h"
 
 // The fixture's goods: five lamps sold for coins, product ids 201 to 205 in slots 0 to 4 of `store`.
 namespace TestGoods {
@@ -54,15 +53,14 @@ protected:
     [[nodiscard]] static std::vector<std::int32_t> Shown(
         const Quillmoss::Inventory::NStoreController& screen);
 
-    [[nodiscard]] EngineHarness& Harness() const { return *harness_; }
+    [[nodiscard]] EngineHarness& Harness() const { return run_->Harness(); }
 
     [[nodiscard]] static int Count(std::string_view counter);
     static void SetCount(std::string_view counter, int value);
 
     std::unique_ptr<Quillmoss::Inventory::NStoreObject> store;
-    std::unique_ptr<RecordingPurchaseReports> reports;
+    RecordingPurchaseReports* reports = nullptr;
 
 private:
-    std::unique_ptr<TemporaryFolder> content_;
-    std::unique_ptr<EngineHarness> harness_;
+    std::unique_ptr<StoreContentRun> run_;
 };
