@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/controls/Button.h"
 #include "platform/engine/ui/layout/LayoutGroup.h"
+#include "shell/localization/components/LocalizedTextMeshProUGUI.h"
 #include "shell/locator/Zeni.h"
 #include "shell/popups/ModalPopup.h"
 #include "shell/popups/PopupNavigationController.h"
@@ -53,13 +54,20 @@ engine::Text& Caption(engine::GameObject& object, std::string text, float size, 
     return caption;
 }
 
-// A coloured button with a white caption on a child of its own.
-engine::Button& CaptionedButton(engine::GameObject& object, std::string caption, float captionSize) {
+// The label shows the text of the key in the player's language, and follows a change of language.
+void Localize(engine::Text& label, std::string_view key) {
+    auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
+    localized.text = &label;
+    localized.SetKey(std::string(key));
+}
+
+// A coloured button with a white caption, localized by `key`, on a child of its own.
+engine::Button& CaptionedButton(engine::GameObject& object, std::string_view key, float captionSize) {
     object.AddComponent<engine::Image>().SetColor(kBuy);
     auto& button = object.AddComponent<engine::Button>();
     auto& label = object.CreateChild("Label");
     Place(label, object.GetComponent<engine::RectTransform>()->SizeDelta());
-    Caption(label, std::move(caption), captionSize, engine::Color::white);
+    Localize(Caption(label, "", captionSize, engine::Color::white), key);
     return button;
 }
 
@@ -77,8 +85,8 @@ void BuildOfferView(engine::GameObject& root) {
     view.price = &Caption(price, "", 28.0f, kInk);
 
     auto& buy = root.CreateChild("BuyButton");
-    Place(buy, {120.0f, 40.0f}, {0.0f, -55.0f});
-    view.buyButton = &CaptionedButton(buy, "Buy", 24.0f);
+    Place(buy, {130.0f, 40.0f}, {0.0f, -55.0f});
+    view.buyButton = &CaptionedButton(buy, "Store_Buy", 22.0f);
 }
 
 void BuildStoreScreen(engine::GameObject& root) {
@@ -106,8 +114,14 @@ void BuildPopup(engine::GameObject& root) {
     }
     (*frame.Builder())(root);
     auto* popup = root.GetComponent<popups::ModalWithClosePopup>();
-    popup->title()->SetText("Shop");
+    Localize(*popup->title(), "Store_Title");
     popup->message()->SetText("");
+    // The frame's accept button closes this popup: its caption says so in the player's language.
+    for (std::size_t child = 0; child < root.ChildCount(); ++child) {
+        if (root.Child(child).Name() == "AcceptButton") {
+            Localize(*root.Child(child).GetComponentInChildren<engine::Text>(), "OK");
+        }
+    }
     BuildStoreScreen(root);
 }
 
@@ -137,7 +151,7 @@ void RegisterRestockStorePopup(engine::PrefabRegistry& registry) {
 void BuildRestockStoreButton(engine::GameObject& parent) {
     auto& object = parent.CreateChild("RestockStoreButton");
     Place(object, {220.0f, 70.0f}, {0.0f, -300.0f});
-    CaptionedButton(object, "Shop", 32.0f).OnClick().AddListener(OpenPopup);
+    CaptionedButton(object, "Store_Title", 32.0f).OnClick().AddListener(OpenPopup);
 }
 
 }  // namespace content
