@@ -132,6 +132,9 @@ bool NStoreControllerBase::CanReload() {
 }
 
 void NStoreControllerBase::StartReloadTimer() {
+    if (!store) {
+        return;
+    }
     SaveReloadTime(NTimeManager::CurrentTime().AddSeconds(store->RestockTimeInSeconds()).ToString());
 }
 

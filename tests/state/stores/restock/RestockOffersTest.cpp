@@ -228,4 +228,19 @@ TEST_F(RestockOffersTest, ARestockDateThatIsNoDateRestocksWithAnError) {
     EXPECT_EQ(PlayerPrefs::GetString("StoreReload_7"), kStart.AddSeconds(5).ToString());
 }
 
+TEST_F(RestockOffersTest, AScreenWithoutAStoreOffersNothingAndSaysWhy) {
+    auto& screen = Screen();
+    screen.store = nullptr;
+    engine::LogCapture log;
+    Enable(screen);
+    EXPECT_TRUE(log.Contains(LogType::Error, "has no store"));
+    EXPECT_TRUE(screen.ItemsOnStore().empty());
+
+    screen.SetUpNewItems();
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "Store items are null, probably the ammount is greater than the "
+                             "items configured or the collection not exists"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("StoreReload_7"));
+}
+
 }  // namespace
