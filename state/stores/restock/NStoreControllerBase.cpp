@@ -180,8 +180,11 @@ NStoreControllerBase::Offer NStoreControllerBase::OnBuyItem(Offer item) {
     if (item == nullptr || item->IsBought() || !store) {
         return item;
     }
-    const std::int32_t charged =
-        store->getPrice(item->Index(), NTimeManager::CurrentTime(), IsProduct(*item));
+    // What the purchase will take: a product is charged at the first slot listing its id.
+    const bool product = IsProduct(*item);
+    const std::int32_t chargedSlot =
+        product ? FirstSlotOf(store->itemIds, IdAt(store->itemIds, item->Index())) : item->Index();
+    const std::int32_t charged = store->getPrice(chargedSlot, NTimeManager::CurrentTime(), product);
     if (!item->OnBuy(*this, 1)) {
         return item;
     }
