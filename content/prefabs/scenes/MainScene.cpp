@@ -1,5 +1,6 @@
 #include "content/prefabs/scenes/MainScene.h"
 
+#include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "content/prefabs/scenes/TutorialOverlay.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -67,6 +68,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
 
     auto& canvas = MainCanvas("MainCanvas");
     BuildPlaceholderScreen(canvas);
+    BuildRestockStoreButton(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
     BuildTutorialOverlay();

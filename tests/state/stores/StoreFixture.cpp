@@ -1,17 +1,12 @@
 #include "tests/state/stores/StoreFixture.h"
 
 #include <string>
-#include <utility>
 
 #include "platform/sys/Guid.h"
-#include "platform/sys/TimeSpan.h"
 #include "state/save/SaveManager.h"
-#include "tests/state/support/JsonResourceFile.h"
-#include "util/time/NTimeManager.h"
 
 using Quillmoss::Inventory::NEconomyModifier;
 using Quillmoss::Inventory::NStoreObject;
-using Quillmoss::TimeManager::NTimeManager;
 using Quillmoss::VoveVuzuruzad::SaveManager;
 
 namespace {
@@ -55,15 +50,9 @@ constexpr std::string_view kTrading = R"({"$type": "TradingObject",
 }  // namespace
 
 void StoreFixture::SetUp() {
-    content_ = std::make_unique<TemporaryFolder>("railwick-stores");
-    WriteJsonResource(content_->Path(), SaveManager::CatalogueResourcePath, kCatalogue);
-    WriteJsonResource(content_->Path(), "InventoryRecord/Inventory_TrainSkins", kSkins);
-    WriteJsonResource(content_->Path(), "Stores/Trading", kTrading);
-    EngineHarness::Options options;
-    options.engine.contentRoot = content_->Path();
-    options.clockFollowsFrames = false;
-    harness_ = std::make_unique<EngineHarness>(std::move(options));
-    reports = std::make_unique<RecordingPurchaseReports>();
+    run_ = std::make_unique<StoreContentRun>(
+        StoreContentRun::Content{kCatalogue, "InventoryRecord/Inventory_TrainSkins", kSkins, kTrading});
+    reports = &run_->Reports();
 
     store = std::make_unique<NStoreObject>(7);
     store->storeName = "Skins";
@@ -72,11 +61,9 @@ void StoreFixture::SetUp() {
 }
 
 void StoreFixture::TearDown() {
-    NTimeManager::OverwriteCurrentTime(sys::TimeSpan{});
     store.reset();
-    reports.reset();
-    harness_.reset();
-    content_.reset();
+    reports = nullptr;
+    run_.reset();
 }
 
 sys::DateTime StoreFixture::At(int hour, int minute) {

@@ -10,8 +10,7 @@
 #include "state/catalogue/NEconomyModifier.h"
 #include "state/stores/NStoreObject.h"
 #include "tests/state/stores/RecordingPurchaseReports.h"
-#include "tests/support/EngineHarness.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/state/stores/StoreContentRun.h"
 
 // The fixture's catalogue: train skins sold for coins (Gold for hearts), and two services.
 namespace TestTrading {
@@ -56,9 +55,8 @@ protected:
     static void SetValue(std::string_view variable, int value);
 
     std::unique_ptr<Quillmoss::Inventory::NStoreObject> store;
-    std::unique_ptr<RecordingPurchaseReports> reports;
+    RecordingPurchaseReports* reports = nullptr;
 
 private:
-    std::unique_ptr<TemporaryFolder> content_;
-    std::unique_ptr<EngineHarness> harness_;
+    std::unique_ptr<StoreContentRun> run_;
 };
