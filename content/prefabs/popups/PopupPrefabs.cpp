@@ -37,6 +37,8 @@ struct DialogTexts {
 
 // The labels' dark ink on the light panel.
 constexpr engine::Color kInk(0.2f, 0.16f, 0.12f, 1.0f);
+// Narrower than the narrowest window the game opens (540 pixels), so no popup reaches the screen's edge.
+constexpr engine::Vector2 kPanelSize{520.0f, 360.0f};
 
 engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -91,13 +93,13 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, const s
 // animator, and a plain panel behind the texts.
 template <class Popup>
 Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
-    Rect(root, {560.0f, 360.0f});
+    Rect(root, kPanelSize);
     root.AddComponent<engine::CanvasGroup>();
     if (animated) {
         root.AddComponent<engine::Animator>(std::string(kPopupAnimator));
     }
     auto& panel = root.CreateChild("Panel");
-    Rect(panel, {560.0f, 360.0f});
+    Rect(panel, kPanelSize);
     panel.AddComponent<engine::Image>().SetColor(engine::Color(0.95f, 0.92f, 0.85f, 1.0f));
     return root.AddComponent<Popup>();
 }
@@ -158,7 +160,14 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
                       [](engine::GameObject& root) { BuildModal<popups::ModalPopup>(root); });
     registry.Register("Popups/ModalWithClosePopup", [](engine::GameObject& root) {
         auto& popup = BuildModal<popups::ModalWithClosePopup>(root);
-        popup.SetCloseButton(&MakeButton(root, "CloseButton", "X", {240.0f, 140.0f}));
+        // A small square in the panel's top-right corner, clear of the centred title.
+        constexpr engine::Vector2 closeSize{60.0f, 60.0f};
+        engine::Text* closeCaption = nullptr;
+        auto& close = MakeButton(root, "CloseButton", "X",
+                                 {kPanelSize.x / 2.0f - 40.0f, kPanelSize.y / 2.0f - 40.0f}, &closeCaption);
+        close.GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
+        closeCaption->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
+        popup.SetCloseButton(&close);
     });
     registry.Register("Popups/NotificationPopup", [](engine::GameObject& root) {
         auto& popup = BuildAlert<popups::NotificationPopup>(root, {"", "", "OK", ""});
@@ -169,7 +178,7 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
     registry.Register("Popups/CurtainObject", [](engine::GameObject& root) {
         PopupRoot<popups::CurtainObject>(root, false);
         auto& curtain = root.CreateChild("Curtain");
-        Rect(curtain, {560.0f, 360.0f});
+        Rect(curtain, kPanelSize);
         curtain.AddComponent<engine::Animator>("Animators/Curtain");
     });
     RegisterRestockStorePopup(registry);
