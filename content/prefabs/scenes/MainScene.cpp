@@ -1,5 +1,6 @@
 #include "content/prefabs/scenes/MainScene.h"
 
+#include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
@@ -24,8 +25,6 @@ namespace {
 namespace audio = Quillmoss::AudioManagement;
 namespace managers = Quillmoss::CentrilizedManager;
 
-constexpr engine::Color kBackgroundColour{0.36f, 0.62f, 0.78f, 1.0f};
-
 managers::ToolAudioManager& BuildAudioManager() {
     auto& object = engine::GameObject::Create("AudioManager");
     auto& manager = object.AddComponent<audio::AudioManager>();
@@ -42,9 +41,9 @@ managers::ToolAudioManager& BuildAudioManager() {
     return tool;
 }
 
-// Stands in for the heads-up display: the background and the game's name.
+// Stands in for the heads-up display: the game's name over the narrative world, whose camera paints the
+// background.
 void BuildPlaceholderScreen(engine::GameObject& canvas) {
-    FullScreenPicture(canvas, "Background", kBackgroundColour);
     auto& title = canvas.CreateChild("Title");
     title.AddComponent<engine::RectTransform>().SetSizeDelta({480.0f, 120.0f});
     auto& text = title.AddComponent<engine::Text>();
@@ -73,6 +72,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.popUpManager = &popups;
     zeni.audioManager = &BuildAudioManager();
     zeni.timeManager = &time;
+    zeni.cameraDrag = &BuildNarrativeWorld();
 }
 
 }  // namespace content
