@@ -1,6 +1,7 @@
 #include "content/prefabs/scenes/MainScene.h"
 
 #include "content/prefabs/popups/RestockStorePopup.h"
+#include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "content/prefabs/scenes/TutorialOverlay.h"
 #include "platform/engine/audio/AudioMixer.h"
@@ -26,8 +27,6 @@ namespace {
 namespace audio = Quillmoss::AudioManagement;
 namespace managers = Quillmoss::CentrilizedManager;
 
-constexpr engine::Color kBackgroundColour{0.36f, 0.62f, 0.78f, 1.0f};
-
 managers::ToolAudioManager& BuildAudioManager() {
     auto& object = engine::GameObject::Create("AudioManager");
     auto& manager = object.AddComponent<audio::AudioManager>();
@@ -44,9 +43,9 @@ managers::ToolAudioManager& BuildAudioManager() {
     return tool;
 }
 
-// Stands in for the heads-up display: the background and the game's name.
+// Stands in for the heads-up display: the game's name over the narrative world, whose camera paints the
+// background.
 void BuildPlaceholderScreen(engine::GameObject& canvas) {
-    FullScreenPicture(canvas, "Background", kBackgroundColour);
     auto& title = canvas.CreateChild("Title");
     title.AddComponent<engine::RectTransform>().SetSizeDelta({480.0f, 120.0f});
     auto& text = title.AddComponent<engine::Text>();
@@ -77,6 +76,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.popUpManager = &popups;
     zeni.audioManager = &BuildAudioManager();
     zeni.timeManager = &time;
+    zeni.cameraDrag = &BuildNarrativeWorld();
 }
 
 }  // namespace content

@@ -139,6 +139,27 @@ TEST(PointerEvents, APressedObjectThatDoesNotDragIsReleasedWhenItsParentsDragBeg
     EXPECT_FALSE(data.dragging);
 }
 
+TEST(PointerEvents, TheTapGoesToWhatWasUnderThePointerWhateverTheReleaseHandlersPointTheEventAt) {
+    UiEventScene scene;
+    std::vector<std::string> log;
+    engine::Image& card = scene.Picture("Card", {540.0f, 960.0f}, {400.0f, 400.0f});
+    card.GetGameObject().AddComponent<PointerLog>(log);
+    engine::Image& elsewhere = scene.Picture("Elsewhere", {100.0f, 100.0f}, {100.0f, 100.0f});
+    elsewhere.GetGameObject().AddComponent<PointerLog>(log);
+    // Points the event at another object as it is released, as a handler that passes taps on does.
+    struct Repointer final : engine::Behaviour, engine::IPointerUpHandler {
+        explicit Repointer(GameObject& to) : target(&to) {}
+        void OnPointerUp(engine::PointerEventData& eventData) override {
+            eventData.pointerCurrentRaycast.gameObject = target;
+        }
+        engine::Ref<GameObject> target;
+    };
+    card.GetGameObject().AddComponent<Repointer>(elsewhere.GetGameObject());
+
+    scene.Tap({540.0f, 960.0f});
+    EXPECT_THAT(log, ElementsAre("Card:down", "Card:up", "Card:click"));
+}
+
 TEST(PointerEvents, PressDataNamesTheHandlerAndTheRawTarget) {
     UiEventScene scene;
     std::vector<std::string> log;

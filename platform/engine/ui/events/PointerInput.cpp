@@ -93,9 +93,11 @@ void PointerInput::Press(PointerEventData& data) {
 
 void PointerInput::Release(PointerEventData& data) {
     GameObject* pressed = data.PointerPress();
-    ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
+    // The tap goes to what is under the pointer as the release finds it, before the release handlers
+    // (which may point the event elsewhere) run.
     GameObject* tapHandler =
         ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.Object());
+    ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
     if (pressed != nullptr && pressed == tapHandler && data.eligibleForClick) {
         ExecuteEvents::Execute(pressed, data, &IPointerClickHandler::OnPointerClick);
     }
