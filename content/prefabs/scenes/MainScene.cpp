@@ -1,6 +1,8 @@
 #include "content/prefabs/scenes/MainScene.h"
 
+#include "content/prefabs/scenes/RewardParticles.h"
 #include "content/prefabs/scenes/SceneParts.h"
+#include "content/prefabs/scenes/TransitionCover.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/resources/Resources.h"
@@ -66,6 +68,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
 
     auto& canvas = MainCanvas("MainCanvas");
     BuildPlaceholderScreen(canvas);
+    auto& particles = BuildRewardParticles(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
 
@@ -73,6 +76,8 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.popUpManager = &popups;
     zeni.audioManager = &BuildAudioManager();
     zeni.timeManager = &time;
+    zeni.particleController = &particles;
+    zeni.transitionManager = &BuildTransitionCover();
 }
 
 }  // namespace content
