@@ -7,6 +7,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/resources/Resources.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/controls/Button.h"
@@ -21,7 +22,11 @@ using Target = particles::ParticleController::eParticleTarget;
 
 // Over the main canvas and its popups, under the transition cover.
 constexpr int kOverThePopups = 10;
-constexpr engine::Vector2 kIconSize{64.0f, 64.0f};
+// The counters on the unscaled main canvas, in the window's pixels.
+constexpr engine::Vector2 kCounterSize{64.0f, 64.0f};
+// The icons' canvas is laid out for the reference phone screen, twice the game window's width: the
+// flights' sideways swing is authored in its units.
+constexpr engine::Vector2 kIconSize{128.0f, 128.0f};
 constexpr const char* kCoinSprite = "Particles/Coin";
 constexpr const char* kHeartSprite = "Particles/Heart";
 
@@ -43,7 +48,7 @@ engine::GameObject& Spot(engine::GameObject& screen, std::string name, engine::V
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin(anchor);
     rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(kIconSize);
+    rect.SetSizeDelta(kCounterSize);
     rect.SetAnchoredPosition(offset);
     if (sprite != nullptr) {
         object.AddComponent<engine::Image>().SetSpriteName(sprite);
@@ -73,6 +78,7 @@ void AddTapForCoin(engine::GameObject& screen, particles::ParticleController& co
 
 particles::ParticleController& BuildRewardParticles(engine::GameObject& screen) {
     auto& canvas = MainCanvas("ParticlesCanvas", kOverThePopups);
+    canvas.AddComponent<engine::CanvasScaler>();
     auto& area = canvas.CreateChild("Particles");
     auto& rect = area.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin({0.0f, 0.0f});
