@@ -81,12 +81,11 @@ engine::RoutineHandle ParticleController::SpawnBunch(int count, engine::Vector3 
 
 engine::RoutineHandle ParticleController::SpawnBunch(int count, engine::Vector3 origin,
                                                      std::shared_ptr<engine::Sprite> sprite,
-                                                     const engine::Transform& target, float delay,
+                                                     engine::Transform& target, float delay,
                                                      Callback endCallback, Callback intervalCallback,
                                                      Callback spawnCallback) {
     return StartRoutine(
-        SpawnBunchRoutine(count, origin, std::move(sprite),
-                          engine::Ref<engine::Transform>(&const_cast<engine::Transform&>(target)), delay,
+        SpawnBunchRoutine(count, origin, std::move(sprite), engine::Ref<engine::Transform>(&target), delay,
                           std::move(endCallback), std::move(intervalCallback), std::move(spawnCallback)));
 }
 

@@ -47,7 +47,7 @@ public:
                                      float delay, Callback endCallback = {}, Callback intervalCallback = {},
                                      Callback spawnCallback = {});
     engine::RoutineHandle SpawnBunch(int count, engine::Vector3 origin,
-                                     std::shared_ptr<engine::Sprite> sprite, const engine::Transform& target,
+                                     std::shared_ptr<engine::Sprite> sprite, engine::Transform& target,
                                      float delay, Callback endCallback = {}, Callback intervalCallback = {},
                                      Callback spawnCallback = {});
     // The same, for callers that run the routine themselves.

@@ -124,6 +124,15 @@ TEST_F(ParticleTest, ABunchCallsBackAtEachSpawnAndAtEachLandingTheLastOneWithThe
     EXPECT_EQ(controller->currencyPool.size(), 5u);
 }
 
+TEST_F(ParticleTest, ABunchToATransformFliesToItWithTheSameCallbacks) {
+    auto& chest = engine::GameObject::Create("Chest");
+    chest.GetTransform().SetPosition({800.0f, 200.0f, 0.0f});
+    controller->SpawnBunch(2, Vector3::zero, nullptr, chest.GetTransform(), 0.1f, Note("end"),
+                           Note("interval"), Note("spawn"));
+    Step(40);
+    EXPECT_THAT(log, ElementsAre("spawn@0", "spawn@5", "interval@25", "end@30"));
+}
+
 TEST_F(ParticleTest, ABunchOfNoneSpawnsAndCallsNothing) {
     controller->SpawnBunch(0, Vector3::zero, nullptr, Target::coins, 0.1f, Note("end"), Note("interval"),
                            Note("spawn"));
