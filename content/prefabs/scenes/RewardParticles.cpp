@@ -20,7 +20,7 @@ namespace {
 namespace particles = Quillmoss::Particles;
 using Target = particles::ParticleController::eParticleTarget;
 
-// Over the main canvas and its popups, under the transition cover.
+// Over the main canvas and its popups, under the tutorial's canvas and the transition cover.
 constexpr int kOverThePopups = 10;
 // The counters on the unscaled main canvas, in the window's pixels.
 constexpr engine::Vector2 kCounterSize{64.0f, 64.0f};
@@ -66,7 +66,7 @@ void AddCounters(engine::GameObject& screen, particles::ParticleController& cont
 }
 
 void AddTapForCoin(engine::GameObject& screen, particles::ParticleController& controller) {
-    auto& coin = Spot(screen, "Coin", {0.5f, 0.5f}, {0.0f, -200.0f}, kCoinSprite);
+    auto& coin = Spot(screen, "Coin", {0.5f, 0.5f}, {0.0f, -150.0f}, kCoinSprite);
     engine::Transform* origin = &coin.GetTransform();
     coin.AddComponent<engine::Button>().OnClick().AddListener(
         engine::Action<>::Bind(&controller, [&controller, origin] {

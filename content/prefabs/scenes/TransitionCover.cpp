@@ -14,8 +14,8 @@ namespace {
 
 namespace managers = Quillmoss::CentrilizedManager;
 
-// Over the main canvas and its popups, under the splash.
-constexpr int kOverTheScreens = 50;
+// Over every canvas of the main scene (its screens, popups, reward icons and tutorial), under the splash.
+constexpr int kOverTheScreens = 80;
 
 }  // namespace
 
