@@ -4,6 +4,7 @@
 
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/render/ImageAssets.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/media/SdlFontLoader.h"
@@ -20,7 +21,8 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<std::byte>&
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Pictures read from a content folder of the test's own through the SDL decoders.
+// Pictures, and the materials that name them, read from a content folder of the test's own through the SDL
+// decoders.
 class PictureFilesTest : public ::testing::Test {
 protected:
     PictureFilesTest() {
@@ -79,6 +81,37 @@ TEST_F(PictureFilesTest, ReleasingUnusedAssetsFreesOnlyWhatNothingHolds) {
     held.reset();
     EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 2u);
     EXPECT_TRUE(heldTexture.expired());
+}
+
+TEST_F(PictureFilesTest, AMaterialFileGivesItsShaderItsValuesAndItsPicturesOncePerRun) {
+    std::filesystem::create_directories(content.Path() / "Looks");
+    std::ofstream(content.Path() / "Looks" / "Wipe.mat.json") << R"({"shader": "Transition",
+        "floats": {"_FadeBorder": 0.25}, "colors": {"_Color": [0.5, 0, 1, 1]},
+        "textures": {"_TranTex": {"texture": "Sprites/Dot", "scale": [2, 1], "offset": [0.5, 0]}}})";
+    const auto material = engine::Resources::LoadMaterial("Looks/Wipe");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->Name(), "Wipe");
+    EXPECT_EQ(material->GetShader().name, engine::Shader::kTransition);
+    EXPECT_EQ(material->GetFloat("_FadeBorder"), 0.25f);
+    EXPECT_EQ(material->GetColor("_Color"), (engine::Color{0.5f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(material->GetTexture("_TranTex"), engine::Resources::LoadTexture("Sprites/Dot"));
+    EXPECT_EQ(material->GetTextureScale("_TranTex"), (engine::Vector2{2.0f, 1.0f}));
+    EXPECT_EQ(material->GetTextureOffset("_TranTex"), (engine::Vector2{0.5f, 0.0f}));
+    EXPECT_EQ(engine::Resources::LoadMaterial("Looks/Wipe"), material) << "loaded once";
+}
+
+TEST_F(PictureFilesTest, AMissingMaterialIsNoneQuietlyAndABrokenOneAnErrorNamingItsFile) {
+    std::filesystem::create_directories(content.Path() / "Looks");
+    std::ofstream(content.Path() / "Looks" / "Broken.mat.json") << R"({"colors": {"_Color": "red"}})";
+    for (const char* path : {"Looks/Missing", "Looks/Broken"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Resources::LoadMaterial(path), nullptr) << path;
+        const bool broken = std::string_view(path) == "Looks/Broken";
+        ASSERT_EQ(log.Entries().size(), broken ? 1u : 0u) << path;
+        if (broken) {
+            EXPECT_NE(log.Entries()[0].message.find("Broken.mat.json"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

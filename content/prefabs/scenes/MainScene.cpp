@@ -2,7 +2,9 @@
 
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
+#include "content/prefabs/scenes/RewardParticles.h"
 #include "content/prefabs/scenes/SceneParts.h"
+#include "content/prefabs/scenes/TransitionCover.h"
 #include "content/prefabs/scenes/TutorialOverlay.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
@@ -68,6 +70,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     auto& canvas = MainCanvas("MainCanvas");
     BuildPlaceholderScreen(canvas);
     BuildRestockStoreButton(canvas);
+    auto& particles = BuildRewardParticles(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
     BuildTutorialOverlay();
@@ -77,6 +80,8 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.audioManager = &BuildAudioManager();
     zeni.timeManager = &time;
     zeni.cameraDrag = &BuildNarrativeWorld();
+    zeni.particleController = &particles;
+    zeni.transitionManager = &BuildTransitionCover();
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ DrawItem& DrawList::Add(DrawItem item) {
     return items_.emplace_back(std::move(item));
 }
 
-void DrawList::AddRect(const Rect& rect, const Color32& color, std::string source) {
+DrawItem& DrawList::AddRect(const Rect& rect, const Color32& color, std::string source) {
     DrawItem item;
     item.source = std::move(source);
     item.vertices = {{{rect.XMin(), rect.YMin()}, {0, 0}, color},
@@ -22,7 +22,7 @@ void DrawList::AddRect(const Rect& rect, const Color32& color, std::string sourc
                      {{rect.XMax(), rect.YMax()}, {1, 1}, color},
                      {{rect.XMax(), rect.YMin()}, {1, 0}, color}};
     item.indices = {0, 1, 2, 2, 3, 0};
-    Add(std::move(item));
+    return Add(std::move(item));
 }
 
 const DrawItem* DrawList::Find(std::string_view source) const {

@@ -51,8 +51,8 @@ public:
 
     [[nodiscard]] const std::vector<DrawItem>& Items() const noexcept { return items_; }
     DrawItem& Add(DrawItem item);
-    // A plain rectangle: a camera's clear, a full-screen cover.
-    void AddRect(const Rect& rect, const Color32& color, std::string source);
+    // A plain rectangle (a camera's clear, a full-screen cover), its texture coordinates 0..1 over it.
+    DrawItem& AddRect(const Rect& rect, const Color32& color, std::string source);
     // The first item its source made; null when none.
     [[nodiscard]] const DrawItem* Find(std::string_view source) const;
     [[nodiscard]] std::vector<const DrawItem*> FindAll(std::string_view source) const;

@@ -9,6 +9,7 @@
 #include "platform/engine/json/Json.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/media/Media.h"
+#include "platform/engine/render/MaterialAssets.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/resources/ResourcePath.h"
@@ -161,8 +162,11 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
 }
 
 std::size_t Resources::UnloadUnusedAssets() {
+    // Materials first: the pictures they held are then free too.
+    auto* materials = FindPerRun<MaterialAssets>();
+    const std::size_t freed = materials != nullptr ? materials->UnloadUnused() : 0;
     auto* assets = FindPerRun<ImageAssets>();
-    return assets != nullptr ? assets->UnloadUnused() : 0;
+    return freed + (assets != nullptr ? assets->UnloadUnused() : 0);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Material;
 class Sprite;
 class Texture2D;
 
@@ -87,7 +88,11 @@ public:
     // picture logs an error naming its file and gives the magenta placeholder (see ImageAssets).
     [[nodiscard]] static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
     [[nodiscard]] static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
-    // Frees the loaded pictures that nothing else holds; returns how many went.
+    // A material: "<path>.mat.json" with its shader and property values (see MaterialAssets), kept for the
+    // run like the pictures. None, quietly, when there is no file; none with a logged error naming the file
+    // when it does not read.
+    [[nodiscard]] static std::shared_ptr<Material> LoadMaterial(std::string_view path);
+    // Frees the loaded materials and pictures that nothing else holds; returns how many went.
     static std::size_t UnloadUnusedAssets();
 
     // Destroys one loaded object; its handles read none and the next Load reads the file again.
