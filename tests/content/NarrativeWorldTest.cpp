@@ -15,7 +15,8 @@ TEST(NarrativeWorldTest, TheLocatorsCameraPansWithADragOverTheMainScreen) {
     EngineHarness harness;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
     engine::SceneManager::LoadScene(content::kMainScene);
-    harness.StepFrames(2);
+    // Input comes back once the screen's opening uncover has ended.
+    harness.StepSeconds(0.7);
 
     Quillmoss::Cameras::Drag::CameraDrag* camera = Zeni::CameraDrag();
     ASSERT_NE(camera, nullptr);

@@ -100,8 +100,13 @@ TEST(TutorialContentTest, TheMainSceneHasTheBlockerOnATopOverlayCanvasBlockingNo
     const engine::Canvas* canvas = blocker->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->IsScreenOverlay());
+    // Only a screen transition's cover draws over the hands: it covers the whole screen.
+    const engine::GameObject* coverObject = engine::GameObject::Find("TransitionCanvas");
+    ASSERT_NE(coverObject, nullptr);
+    const engine::Canvas* cover = coverObject->GetComponent<engine::Canvas>();
+    EXPECT_GT(cover->SortingOrder(), canvas->SortingOrder());
     for (const engine::Canvas* other : engine::FindObjectsOfType<engine::Canvas>()) {
-        if (other != canvas && other->IsRootCanvas()) {
+        if (other != canvas && other != cover && other->IsRootCanvas()) {
             EXPECT_GT(canvas->SortingOrder(), other->SortingOrder()) << other->Name();
         }
     }
