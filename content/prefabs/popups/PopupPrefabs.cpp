@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/popups/SettingsPopup.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -150,6 +151,7 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
         Rect(curtain, {560.0f, 360.0f});
         curtain.AddComponent<engine::Animator>("Animators/Curtain");
     });
+    RegisterSettingsPopup(registry);
 }
 
 }  // namespace content

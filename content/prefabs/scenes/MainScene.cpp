@@ -1,5 +1,7 @@
 #include "content/prefabs/scenes/MainScene.h"
 
+#include "content/prefabs/popups/SettingsPopup.h"
+#include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/GameObject.h"
@@ -66,6 +68,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
 
     auto& canvas = MainCanvas("MainCanvas");
     BuildPlaceholderScreen(canvas);
+    BuildSettingsButton(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
 
@@ -73,6 +76,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.popUpManager = &popups;
     zeni.audioManager = &BuildAudioManager();
     zeni.timeManager = &time;
+    AddNotificationManager(zeni);
 }
 
 }  // namespace content
