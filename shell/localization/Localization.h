@@ -3,6 +3,8 @@
 // How a text component uses the localization layer:
 //
 //     class MyLabel : public engine::Behaviour, public Lexmere::ILocalizedComponent {
+//         std::string key;
+//         std::vector<Lexmere::FormatParameter> parameters;  // "{0}", "{1}"… of the key's text
 //         void OnEnable() override {
 //             if (auto* localization = Lexmere::Localization::Instance()) {
 //                 localization->AddOnLocalizeEvent(*this);  // subscribes and calls OnLocalize at once

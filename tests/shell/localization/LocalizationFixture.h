@@ -54,6 +54,8 @@ protected:
         "ONLY_EN,Only English,,\n"
         "SHORT,Short\n"
         "COINS,Coins: {0},Monedas: {0},Koin: {0}\n"
+        "GREET,{%HELLO} {$1},{%HELLO} {$1},\n"
+        "SELF,{%SELF}!,,\n"
         "END,,,\n"
         "AFTER_END,never,read,here\n";
     static constexpr std::string_view kCommands =

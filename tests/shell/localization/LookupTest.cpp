@@ -84,7 +84,7 @@ TEST_F(LocalizationTest, KeysCommandsAndAllTexts) {
     const auto keys = Localization::GetKeys();
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front(), "LANGUAGE_CODE");
-    EXPECT_EQ(keys.back(), "COINS");
+    EXPECT_EQ(keys.back(), "SELF");
     EXPECT_NE(Localization::GetAllText(1).find("HolaMonedas: {0}"), std::string::npos);
 
     EXPECT_EQ(Localization::GetCommand("HELLO", "ActorID"), "1001");
