@@ -12,6 +12,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/controls/Button.h"
+#include "shell/localization/components/LocalizedTextMeshProUGUI.h"
 #include "shell/popups/ConfirmationPopup.h"
 #include "shell/popups/CurtainObject.h"
 #include "shell/popups/ModalPopup.h"
@@ -23,12 +24,19 @@ namespace {
 
 namespace popups = Quillmoss::CentrilizedManager;
 
+// A dialog's texts: localization keys for the ready-made dialogs, plain texts for the bases' stand-ins,
+// which their callers fill in.
 struct DialogTexts {
     std::string title;
     std::string message;
     std::string accept;
     std::string cancel;
+    bool localized = false;
+    bool wavingTitle = false;
 };
+
+// The labels' dark ink on the light panel.
+constexpr engine::Color kInk(0.2f, 0.16f, 0.12f, 1.0f);
 
 engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
     auto& rect = object.AddComponent<engine::RectTransform>();
@@ -38,8 +46,7 @@ engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
 
 // Dark on the light panel; a caption passes its own size and colour.
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 at,
-                    engine::Vector2 size = {480.0f, 60.0f},
-                    const engine::Color& colour = engine::Color(0.2f, 0.16f, 0.12f, 1.0f)) {
+                    engine::Vector2 size = {480.0f, 60.0f}, const engine::Color& colour = kInk) {
     auto& object = parent.CreateChild(std::move(name));
     Rect(object, size).SetAnchoredPosition(at);
     auto& label = object.AddComponent<engine::Text>();
@@ -49,14 +56,31 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
     return label;
 }
 
-engine::Button& MakeButton(engine::GameObject& parent, std::string name, std::string caption,
-                           engine::Vector2 at, engine::Text** captionLabel = nullptr) {
+// A label that shows the text as it stands, or, for a localized dialog, the text of that key (waving when
+// asked).
+engine::Text& DialogLabel(engine::GameObject& parent, std::string name, const std::string& textOrKey,
+                          bool localized, engine::Vector2 at, engine::Vector2 size = {480.0f, 60.0f},
+                          const engine::Color& colour = kInk, bool waving = false) {
+    engine::Text& label =
+        Label(parent, std::move(name), localized ? std::string() : textOrKey, at, size, colour);
+    if (localized) {
+        auto& localizedText = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
+        localizedText.text = &label;
+        localizedText.waveBool = waving;
+        localizedText.SetKey(textOrKey);
+    }
+    return label;
+}
+
+engine::Button& MakeButton(engine::GameObject& parent, std::string name, const std::string& caption,
+                           engine::Vector2 at, engine::Text** captionLabel = nullptr,
+                           bool localized = false) {
     auto& object = parent.CreateChild(std::move(name));
     Rect(object, {200.0f, 70.0f}).SetAnchoredPosition(at);
     object.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.55f, 0.35f, 1.0f));
     auto& button = object.AddComponent<engine::Button>();
     engine::Text& label =
-        Label(object, "Label", std::move(caption), {0.0f, 0.0f}, {200.0f, 70.0f}, engine::Color::white);
+        DialogLabel(object, "Label", caption, localized, {0.0f, 0.0f}, {200.0f, 70.0f}, engine::Color::white);
     if (captionLabel != nullptr) {
         *captionLabel = &label;
     }
@@ -81,12 +105,13 @@ Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
 template <class Alert>
 Alert& BuildAlert(engine::GameObject& root, const DialogTexts& texts) {
     auto& popup = PopupRoot<Alert>(root);
-    popup.SetTitleLabel(&Label(root, "Title", texts.title, {0.0f, 120.0f}));
-    popup.SetMessageLabel(&Label(root, "Message", texts.message, {0.0f, 30.0f}));
+    popup.SetTitleLabel(&DialogLabel(root, "Title", texts.title, texts.localized, {0.0f, 120.0f},
+                                     {480.0f, 60.0f}, kInk, texts.wavingTitle));
+    popup.SetMessageLabel(&DialogLabel(root, "Message", texts.message, texts.localized, {0.0f, 30.0f}));
     engine::Text* acceptCaption = nullptr;
     const float acceptX = texts.cancel.empty() ? 0.0f : 120.0f;
     popup.SetAcceptButton(
-        &MakeButton(root, "AcceptButton", texts.accept, {acceptX, -110.0f}, &acceptCaption));
+        &MakeButton(root, "AcceptButton", texts.accept, {acceptX, -110.0f}, &acceptCaption, texts.localized));
     popup.SetAcceptTitleLabel(acceptCaption);
     return popup;
 }
@@ -95,7 +120,7 @@ void BuildConfirmation(engine::GameObject& root, const DialogTexts& texts) {
     auto& popup = BuildAlert<popups::ConfirmationPopup>(root, texts);
     engine::Text* cancelCaption = nullptr;
     popup.SetCancelButton(
-        &MakeButton(root, "CancelButton", texts.cancel, {-120.0f, -110.0f}, &cancelCaption));
+        &MakeButton(root, "CancelButton", texts.cancel, {-120.0f, -110.0f}, &cancelCaption, texts.localized));
     popup.SetCancelTitleLabel(cancelCaption);
 }
 
@@ -118,15 +143,11 @@ void RegisterConfirmation(engine::PrefabRegistry& registry, std::string_view nam
 
 void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
     popups::RegisterNavItemLinks();
-    RegisterConfirmation(registry, "AppExitPopup",
-                         {"Leaving?", "Do you want to quit the game?", "Yes", "No"});
-    RegisterConfirmation(registry, "GDPR_OptOut",
-                         {"Your data", "You have opted out of data collection.", "OK", "Back"});
-    RegisterConfirmation(registry, "CCPA_OptOut",
-                         {"Your data", "We do not sell your personal information.", "OK", "Back"});
-    RegisterConfirmation(
-        registry, "IOS14PopUp",
-        {"Stay in touch", "Allow tracking to get offers that suit you.", "Allow", "Not now"});
+    RegisterConfirmation(registry, "AppExitPopup", {"EXIT_TITLE", "EXIT_MESSAGE", "YES", "NO", true, true});
+    RegisterConfirmation(registry, "GDPR_OptOut", {"DATA_TITLE", "GDPR_OPTOUT_MESSAGE", "OK", "BACK", true});
+    RegisterConfirmation(registry, "CCPA_OptOut", {"DATA_TITLE", "CCPA_OPTOUT_MESSAGE", "OK", "BACK", true});
+    RegisterConfirmation(registry, "IOS14PopUp",
+                         {"TRACKING_TITLE", "TRACKING_MESSAGE", "ALLOW", "NOT_NOW", true});
     registry.Register("Popups/ConfirmationPopup", [](engine::GameObject& root) {
         BuildConfirmation(root, {"Title", "Message", "OK", "Cancel"});
     });

@@ -35,6 +35,46 @@ struct OpenTag {
     TextStyle before;
 };
 
+// The caller's own tags open now, innermost last, each as its index among the caller's names.
+class OwnTags {
+public:
+    explicit OwnTags(std::span<const std::string> names) : names_(names) {}
+
+    // Takes the tag when it is one of the caller's, opening or closing it.
+    bool Take(std::string_view tag) {
+        const bool closing = !tag.empty() && tag.front() == '/';
+        const std::string_view name = NameOf(closing ? tag.substr(1) : tag);
+        const auto found = std::find(names_.begin(), names_.end(), name);
+        if (found == names_.end()) {
+            return false;
+        }
+        const auto index = static_cast<std::size_t>(found - names_.begin());
+        if (!closing) {
+            open_.push_back(index);
+        } else if (const auto match = std::find(open_.rbegin(), open_.rend(), index); match != open_.rend()) {
+            open_.erase(std::next(match).base());
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::uint32_t Marks() const {
+        std::uint32_t marks = 0;
+        for (const std::size_t index : open_) {
+            if (index < 32) {
+                marks |= std::uint32_t{1} << index;
+            }
+        }
+        return marks;
+    }
+
+private:
+    // An own tag may carry a value or attributes after its name: "<wave=2>", "<wave a=2>".
+    static std::string_view NameOf(std::string_view tag) { return tag.substr(0, tag.find_first_of("= ")); }
+
+    std::span<const std::string> names_;
+    std::vector<std::size_t> open_;
+};
+
 // Applies a known tag to the style stack; false for a tag that is not ours (it is then drawn).
 bool ApplyTag(std::string_view tag, std::vector<OpenTag>& open, TextStyle& style,
               std::vector<TextElement>& out) {
@@ -104,25 +144,33 @@ std::optional<Color> ParseTagColor(std::string_view value) {
     return color;
 }
 
-std::vector<TextElement> ParseRichText(std::string_view text, const TextStyle& base, bool richText) {
+std::vector<TextElement> ParseRichText(std::string_view text, const TextStyle& base, bool richText,
+                                       std::span<const std::string> ownTags) {
     std::vector<TextElement> out;
     std::vector<OpenTag> open;
+    OwnTags own(ownTags);
     TextStyle style = base;
     std::size_t at = 0;
     while (at < text.size()) {
         if (richText && text[at] == '<') {
             const std::size_t close = text.find('>', at + 1);
-            if (close != std::string_view::npos &&
-                ApplyTag(text.substr(at + 1, close - at - 1), open, style, out)) {
-                at = close + 1;
-                continue;
+            if (close != std::string_view::npos) {
+                const std::size_t marked = out.size();
+                const std::string_view tag = text.substr(at + 1, close - at - 1);
+                if (own.Take(tag) || ApplyTag(tag, open, style, out)) {
+                    for (std::size_t added = marked; added < out.size(); ++added) {
+                        out[added].marks = own.Marks();
+                    }
+                    at = close + 1;
+                    continue;
+                }
             }
         }
         const char32_t character = NextCodePoint(text, at);
         if (character == U'\n') {
-            out.push_back({TextElement::Kind::LineBreak, 0, -1, style});
+            out.push_back({TextElement::Kind::LineBreak, 0, -1, style, own.Marks()});
         } else {
-            out.push_back({TextElement::Kind::Character, character, -1, style});
+            out.push_back({TextElement::Kind::Character, character, -1, style, own.Marks()});
         }
     }
     return out;

@@ -129,7 +129,8 @@ float AlignTop(TextAlignment alignment, const Rect& area, float height) {
 TextGeometry LayoutText(const std::string& text, const Rect& area, const TextLayoutSettings& settings) {
     const FontAsset& font = FontAsset::Find(settings.font);
     GlyphCache& glyphs = PerRun<GlyphCache>();
-    const std::vector<TextElement> elements = ParseRichText(text, settings.style, settings.richText);
+    const std::vector<TextElement> elements =
+        ParseRichText(text, settings.style, settings.richText, settings.ownTags);
     const float scale = settings.pixelScale > 0.0f ? settings.pixelScale : 1.0f;
 
     std::vector<Measured> measured;
@@ -150,6 +151,9 @@ TextGeometry LayoutText(const std::string& text, const Rect& area, const TextLay
         glyphs.Face(font.FaceFor(false, false), PixelSize(settings.style, scale)).LineHeight() / scale;
     const std::vector<Line> lines = BreakLines(measured, area.width, settings.wrap, baseLineHeight);
 
+    const auto positionOf = [&elements](const TextElement& element) {
+        return static_cast<int>(&element - elements.data());
+    };
     TextGeometry geometry;
     for (const Line& line : lines) {
         geometry.width = std::max(geometry.width, line.width);
@@ -168,7 +172,9 @@ TextGeometry LayoutText(const std::string& text, const Rect& area, const TextLay
                     geometry.glyphs.push_back({{pen, top - item.lineHeight, item.advance, item.lineHeight},
                                                sprite.UvRect(),
                                                sprite.Texture(),
-                                               Color32{255, 255, 255, color.a}});
+                                               Color32{255, 255, 255, color.a},
+                                               positionOf(element),
+                                               element.marks});
                 }
             } else if (element.character != U' ') {
                 const std::string& file = font.FaceFor(element.style.bold, element.style.italic);
@@ -179,7 +185,9 @@ TextGeometry LayoutText(const std::string& text, const Rect& area, const TextLay
                     {{pen, glyphTop - glyph.height / scale, glyph.width / scale, glyph.height / scale},
                      glyph.uv,
                      glyph.page,
-                     color});
+                     color,
+                     positionOf(element),
+                     element.marks});
             }
             pen += item.advance;
         }

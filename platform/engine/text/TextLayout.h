@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct TextLayoutSettings {
     // Screen pixels per layout unit: glyphs are drawn at the size they show at.
     float pixelScale = 1.0f;
     std::vector<std::shared_ptr<Sprite>> sprites;  // for <sprite=N>
+    // Tags someone else interprets: left out of the drawn text, they mark the glyphs inside them.
+    std::span<const std::string> ownTags;
 };
 
 // A laid-out glyph or inline sprite: its rectangle in the layout's units and its picture.
@@ -32,6 +36,9 @@ struct PlacedGlyph {
     Rect uv;
     std::shared_ptr<const Texture2D> texture;
     Color32 color;
+    // Its place in the text (spaces and breaks count) and the own tags around it (see ParseRichText).
+    int position = 0;
+    std::uint32_t marks = 0;
 };
 
 struct TextGeometry {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextGlyphEffect.h"
 
 namespace engine {
 
@@ -18,7 +19,11 @@ void AppendGlyphMeshes(const TextGeometry& geometry, std::vector<UiMesh>& meshes
     }
 }
 
-TextLayoutSettings Text::Settings() const {
+const TextGlyphEffect* Text::Effect() const {
+    return GetComponent<TextGlyphEffect>();
+}
+
+TextLayoutSettings Text::Settings(const TextGlyphEffect* effect) const {
     TextLayoutSettings settings;
     settings.font = Font();
     settings.style.color = GetColor();
@@ -28,16 +33,25 @@ TextLayoutSettings Text::Settings() const {
     settings.richText = richText_;
     settings.pixelScale = Mathf::Abs(GetTransform().LossyScale().y);
     settings.sprites = sprites_;
+    if (effect != nullptr) {
+        settings.ownTags = effect->EffectTags();
+    }
     return settings;
 }
 
 TextGeometry Text::Layout() const {
     const RectTransform* rect = GetRectTransform();
-    return LayoutText(GetText(), rect != nullptr ? rect->GetRect() : Rect::zero, Settings());
+    const TextGlyphEffect* effect = Effect();
+    TextGeometry geometry =
+        LayoutText(GetText(), rect != nullptr ? rect->GetRect() : Rect::zero, Settings(effect));
+    if (effect != nullptr) {
+        effect->MoveGlyphs(geometry.glyphs);
+    }
+    return geometry;
 }
 
 Vector2 Text::PreferredSize() const {
-    TextLayoutSettings settings = Settings();
+    TextLayoutSettings settings = Settings(Effect());
     settings.wrap = false;
     const TextGeometry geometry = LayoutText(GetText(), Rect::zero, settings);
     return {geometry.width, geometry.height};

@@ -11,11 +11,12 @@
 namespace engine {
 
 class Sprite;
+class TextGlyphEffect;
 
 // A UI text in its object's rectangle: a font asset by name, a size in UI units, the graphic's colour,
 // one of nine alignments, word wrapping, and rich-text tags (see ParseRichText). Its material is the
 // font material it is shown with, kept by name for the localization layer. Layout follows the text on
-// every draw.
+// every draw; a TextGlyphEffect on the same object takes its tags out and moves the glyphs.
 class Text final : public Graphic, public TextFields {
 public:
     Text() : TextFields(36.0f, TextAlignment::TopLeft) {}
@@ -36,7 +37,8 @@ public:
     void BuildMeshes(std::vector<UiMesh>& meshes) const override;
 
 private:
-    [[nodiscard]] TextLayoutSettings Settings() const;
+    [[nodiscard]] TextLayoutSettings Settings(const TextGlyphEffect* effect) const;
+    [[nodiscard]] const TextGlyphEffect* Effect() const;
 
     bool wrap_ = true;
     bool richText_ = true;

@@ -38,6 +38,19 @@ TEST(RichTextTest, KnownTagsStyleTheTextAndOthersStayAsWritten) {
     EXPECT_EQ(Plain(engine::ParseRichText("\xff!", base, true)).size(), 2u) << "a bad byte is one character";
 }
 
+TEST(RichTextTest, TheCallersOwnTagsAreTakenOutAndMarkWhatTheyEnclose) {
+    const std::vector<std::string> own{"wave", "shake"};
+    const auto elements =
+        engine::ParseRichText("<shake>a<wave=2>b<br></wave></shake>c</wave><b>d</b>", {}, true, own);
+    EXPECT_EQ(Plain(elements), "ab|cd");
+    const std::vector<std::uint32_t> marks{0b10, 0b11, 0b11, 0, 0};
+    for (std::size_t at = 0; at < marks.size(); ++at) {
+        EXPECT_EQ(elements[at].marks, marks[at]) << at;
+    }
+    EXPECT_TRUE(elements[4].style.bold);
+    EXPECT_EQ(Plain(engine::ParseRichText("<wave>a</wave>", {}, false, own)), "<wave>a</wave>");
+}
+
 // Without a font loader the stand-in face measures 0.6 of the size a character and 1.2 a line.
 class TextLayoutTest : public ::testing::Test {
 protected:
