@@ -79,6 +79,8 @@ TEST_F(SettingsPopupTest, TheSettingsButtonOpensThePopupWithItsControlsWired) {
     EXPECT_TRUE(toggle->statusOn->ActiveSelf());
     EXPECT_FALSE(toggle->statusOff->ActiveSelf());
 
+    EXPECT_EQ(GameObject::Find("MUSIC")->GetComponent<engine::Text>()->GetText(), "Music")
+        << "captions by key";
     EXPECT_EQ(GameObject::Find("SupportId")->GetComponent<engine::Text>()->GetText(), "ID: adcb");
     EXPECT_EQ(GameObject::Find("Version")->GetComponent<engine::Text>()->GetText(), "0.1.0");
 

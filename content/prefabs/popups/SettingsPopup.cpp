@@ -18,6 +18,7 @@
 #include "platform/engine/ui/controls/Toggle.h"
 #include "platform/kits/notifications/LocalNotifications.h"
 #include "shell/audio/AudioSliderControl.h"
+#include "shell/localization/components/LocalizedTextMeshProUGUI.h"
 #include "shell/locator/Zeni.h"
 #include "shell/notifications/ToggleNotifications.h"
 #include "shell/popups/ModalPopup.h"
@@ -43,20 +44,16 @@ constexpr engine::Color kTrack{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr engine::Color kFill{0.25f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Color kKnob{0.98f, 0.97f, 0.94f, 1.0f};
 
-// A shown text and the key its localized form will have.
-struct Caption {
-    std::string_view key;
-    std::string_view text;
-};
-
-constexpr Caption kTitle{"SETTINGS_TITLE", "Settings"};
-constexpr Caption kMusic{"SETTINGS_MUSIC", "Music"};
-constexpr Caption kSounds{"SETTINGS_SFX", "Sounds"};
-constexpr Caption kNotifications{"SETTINGS_NOTIFICATIONS", "Notifications"};
-constexpr Caption kOn{"SETTINGS_ON", "On"};
-constexpr Caption kOff{"SETTINGS_OFF", "Off"};
-constexpr Caption kSupport{"SETTINGS_SUPPORT", "Support"};
-constexpr Caption kWebsite{"SETTINGS_WEBSITE", "Website"};
+// The captions' keys in the string sheet.
+constexpr std::string_view kTitleKey = "SETTINGS_TITLE";
+constexpr std::string_view kMusicKey = "MUSIC";
+constexpr std::string_view kSoundsKey = "SFX";
+constexpr std::string_view kNotificationsKey = "NOTIFICATIONS";
+constexpr std::string_view kSupportKey = "SUPPORT";
+constexpr std::string_view kWebsiteKey = "WEBSITE";
+// The switch's state marks need no words.
+constexpr std::string_view kOnMark = "\u2714";
+constexpr std::string_view kOffMark = "\u2716";
 
 // The reminder channels the game manager will own; until it exists the settings screen registers them, so
 // reminders scheduled from here on are accepted.
@@ -74,6 +71,12 @@ engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, e
     return rect;
 }
 
+void Localize(engine::Text& label, std::string_view key) {
+    auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
+    localized.text = &label;
+    localized.SetKey(std::string(key));
+}
+
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 size,
                     engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kInk) {
     auto& object = parent.CreateChild(std::move(name));
@@ -86,19 +89,21 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string_vi
     return label;
 }
 
-// The label object is named after its key, which the localized label will look up.
-engine::Text& CaptionLabel(engine::GameObject& parent, const Caption& caption, engine::Vector2 size,
+// A label that shows the text of `key` in the player's language.
+engine::Text& CaptionLabel(engine::GameObject& parent, std::string_view key, engine::Vector2 size,
                            engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kInk) {
-    return Label(parent, std::string(caption.key), caption.text, size, at, fontSize, colour);
+    engine::Text& label = Label(parent, std::string(key), "", size, at, fontSize, colour);
+    Localize(label, key);
+    return label;
 }
 
-engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, const Caption& caption,
+engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, std::string_view captionKey,
                                 engine::Vector2 at) {
     constexpr engine::Vector2 size{220.0f, 70.0f};
     auto& object = parent.CreateChild(std::move(name));
     Place(object, size, at);
     object.AddComponent<engine::Image>().SetColor(kFill);
-    CaptionLabel(object, caption, size, {}, 30.0f, engine::Color::white);
+    CaptionLabel(object, captionKey, size, {}, 30.0f, engine::Color::white);
     return object.AddComponent<engine::Button>();
 }
 
@@ -111,11 +116,11 @@ engine::RectTransform& Stretched(engine::GameObject& object, float fromX, float 
     return rect;
 }
 
-void VolumeRow(engine::GameObject& root, std::string name, const Caption& caption,
+void VolumeRow(engine::GameObject& root, std::string name, std::string_view captionKey,
                audio::ACollectionGroup channel, float y) {
-    CaptionLabel(root, caption, {170.0f, 50.0f}, {-160.0f, y});
+    CaptionLabel(root, captionKey, {190.0f, 80.0f}, {-147.0f, y}, 26.0f);
     auto& track = root.CreateChild(std::move(name));
-    Place(track, {200.0f, 24.0f}, {40.0f, y});
+    Place(track, {180.0f, 24.0f}, {50.0f, y});
     track.AddComponent<engine::Image>().SetColor(kTrack);
     auto& slider = track.AddComponent<engine::Slider>();
     auto& fill = track.CreateChild("Fill");
@@ -136,7 +141,7 @@ void VolumeRow(engine::GameObject& root, std::string name, const Caption& captio
 }
 
 void NotificationRow(engine::GameObject& root, float y) {
-    CaptionLabel(root, kNotifications, {240.0f, 50.0f}, {-120.0f, y});
+    CaptionLabel(root, kNotificationsKey, {240.0f, 50.0f}, {-120.0f, y});
     auto& box = root.CreateChild("NotificationsToggle");
     Place(box, {56.0f, 56.0f}, {70.0f, y});
     box.AddComponent<engine::Image>().SetColor(kTrack);
@@ -147,18 +152,20 @@ void NotificationRow(engine::GameObject& root, float y) {
     check.GetComponent<engine::Image>()->SetColor(kFill);
 
     auto& switchControl = box.AddComponent<ToggleNotifications>();
-    switchControl.statusOn = &CaptionLabel(root, kOn, {100.0f, 50.0f}, {170.0f, y}).GetGameObject();
-    switchControl.statusOff = &CaptionLabel(root, kOff, {100.0f, 50.0f}, {170.0f, y}).GetGameObject();
+    switchControl.statusOn =
+        &Label(root, "StatusOn", kOnMark, {100.0f, 50.0f}, {170.0f, y}, 36.0f, kFill).GetGameObject();
+    switchControl.statusOff =
+        &Label(root, "StatusOff", kOffMark, {100.0f, 50.0f}, {170.0f, y}, 36.0f).GetGameObject();
 }
 
 void SupportRows(engine::GameObject& root, float y) {
     auto& help = root.AddComponent<ContactHelp>();
-    CaptionedButton(root, "SupportButton", kSupport, {-125.0f, y})
+    CaptionedButton(root, "SupportButton", kSupportKey, {-125.0f, y})
         .OnClick()
         .AddListener(&help, &ContactHelp::SendEmail);
 
     auto& website = root.AddComponent<GoToWebsite>();
-    auto& websiteButton = CaptionedButton(root, "WebsiteButton", kWebsite, {125.0f, y});
+    auto& websiteButton = CaptionedButton(root, "WebsiteButton", kWebsiteKey, {125.0f, y});
     if (const auto links = engine::Resources::Load<SupportLinks>(SupportLinks::ResourcePath)) {
         websiteButton.OnClick().AddListener(
             [target = engine::Ref<GoToWebsite>(&website), address = links->website] {
@@ -197,7 +204,7 @@ void FitFrame(engine::GameObject& root, popups::ModalWithClosePopup& popup) {
     place("CloseButton", {215.0f, 305.0f}, {70.0f, 70.0f});
     hide("Message");
     hide("AcceptButton");
-    popup.title()->SetText(std::string(kTitle.text));
+    Localize(*popup.title(), kTitleKey);
     popup.title()->SetFontSize(44.0f);
 }
 
@@ -208,8 +215,8 @@ void BuildPopup(engine::GameObject& root) {
     }
     (*frame.Builder())(root);
     FitFrame(root, *root.GetComponent<popups::ModalWithClosePopup>());
-    VolumeRow(root, "MusicSlider", kMusic, audio::ACollectionGroup::MUSIC, 190.0f);
-    VolumeRow(root, "SFXSlider", kSounds, audio::ACollectionGroup::SFX, 100.0f);
+    VolumeRow(root, "MusicSlider", kMusicKey, audio::ACollectionGroup::MUSIC, 190.0f);
+    VolumeRow(root, "SFXSlider", kSoundsKey, audio::ACollectionGroup::SFX, 100.0f);
     NotificationRow(root, 10.0f);
     SupportRows(root, -100.0f);
     RegisterReminderChannels();
@@ -236,7 +243,7 @@ void RegisterSettingsPopup(engine::PrefabRegistry& registry) {
 }
 
 void BuildSettingsButton(engine::GameObject& parent) {
-    auto& button = CaptionedButton(parent, "SettingsButton", kTitle, {-120.0f, -55.0f});
+    auto& button = CaptionedButton(parent, "SettingsButton", kTitleKey, {-120.0f, -55.0f});
     auto* rect = button.GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({1.0f, 1.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
