@@ -1,5 +1,6 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 
+#include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/core/PrefabRegistry.h"
+#include "platform/engine/log/Debug.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/ui/Image.h"
@@ -173,6 +175,9 @@ void SupportRows(engine::GameObject& root, float y) {
                     target->Go_to_website(address);
                 }
             });
+    } else {
+        engine::Debug::LogError(fmt::format("SettingsPopup finds no \"{}\"; its website button opens nothing",
+                                            SupportLinks::ResourcePath));
     }
     help.userIDText = &Label(root, "SupportId", "", {500.0f, 40.0f}, {0.0f, y - 100.0f}, 20.0f);
     help.gameVersionText = &Label(root, "Version", "", {500.0f, 40.0f}, {0.0f, y - 150.0f}, 24.0f);
@@ -245,8 +250,9 @@ void RegisterSettingsPopup(engine::PrefabRegistry& registry) {
 void BuildSettingsButton(engine::GameObject& parent) {
     auto& button = CaptionedButton(parent, "SettingsButton", kTitleKey, {-120.0f, -55.0f});
     auto* rect = button.GetComponent<engine::RectTransform>();
-    rect->SetAnchorMin({1.0f, 1.0f});
     rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetAnchorMin({1.0f, 1.0f});
+    rect->SetAnchoredPosition({-120.0f, -55.0f});
     button.OnClick().AddListener(OpenSettings);
 }
 

@@ -50,11 +50,12 @@ public:
         if (PageCircles.empty() || !PageIndexToken) {
             return;
         }
-        if (Page < 0 || static_cast<std::size_t>(Page) >= PageCircles.size() || !PageCircles[Page]) {
+        const auto index = static_cast<std::size_t>(Page);
+        if (Page < 0 || index >= PageCircles.size() || !PageCircles[index]) {
             PageIndexToken->SetActive(false);
             return;
         }
-        engine::GameObject& dot = *PageCircles[static_cast<std::size_t>(Page)];
+        engine::GameObject& dot = *PageCircles[index];
         engine::Transform& token = PageIndexToken->GetTransform();
         token.SetParent(&dot.GetTransform(), false);
         const auto* dotRect = dot.GetComponent<engine::RectTransform>();
