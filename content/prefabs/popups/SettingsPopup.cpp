@@ -1,7 +1,6 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 
 #include <fmt/format.h>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
