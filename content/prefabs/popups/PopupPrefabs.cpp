@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/popups/RestockStorePopup.h"
+#include "content/prefabs/popups/SettingsPopup.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -182,6 +183,7 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
         curtain.AddComponent<engine::Animator>("Animators/Curtain");
     });
     RegisterRestockStorePopup(registry);
+    RegisterSettingsPopup(registry);
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "content/prefabs/scenes/MainScene.h"
 
 #include "content/prefabs/popups/RestockStorePopup.h"
+#include "content/prefabs/popups/SettingsPopup.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
+#include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/RewardParticles.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "content/prefabs/scenes/TransitionCover.h"
@@ -71,6 +73,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     BuildPlaceholderScreen(canvas);
     BuildRestockStoreButton(canvas);
     auto& particles = BuildRewardParticles(canvas);
+    BuildSettingsButton(canvas);
     // Last under the canvas, so the popups draw over the screen.
     auto& popups = canvas.CreateChild("PopUpManager").AddComponent<managers::PopupNavigationController>();
     BuildTutorialOverlay();
@@ -82,6 +85,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.cameraDrag = &BuildNarrativeWorld();
     zeni.particleController = &particles;
     zeni.transitionManager = &BuildTransitionCover();
+    AddNotificationManager(zeni);
 }
 
 }  // namespace content

@@ -38,6 +38,11 @@ const std::string& Application::PersistentDataPath() {
     return state ? state->Info().persistentDataPath : NoText();
 }
 
+const std::string& Application::ProductName() {
+    const ApplicationState* state = State();
+    return state ? state->Info().productName : NoText();
+}
+
 const std::string& Application::Version() {
     const ApplicationState* state = State();
     return state ? state->Info().version : NoText();

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] static bool IsPlaying();
     [[nodiscard]] static bool IsEditor() { return false; }
     [[nodiscard]] static const std::string& PersistentDataPath();
+    [[nodiscard]] static const std::string& ProductName();
     [[nodiscard]] static const std::string& Version();
     [[nodiscard]] static const std::string& Identifier();
     // "Linux" on the desktop.

@@ -15,6 +15,7 @@ class ApplicationState {
 public:
     struct Identity {
         std::string persistentDataPath;
+        std::string productName;
         std::string version;
         std::string identifier;
         std::string platformName;

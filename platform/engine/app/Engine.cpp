@@ -29,9 +29,9 @@ Engine::Engine(EngineOptions options)
     : options_((Claim(current_, this), std::move(options))),
       clock_(options_.fixedDeltaTime, options_.maximumDeltaTime),
       routines_(clock_),
-      application_(
-          {options_.persistentDataPath, options_.version, options_.identifier, options_.platformName},
-          frameCalls_),
+      application_({options_.persistentDataPath, options_.productName, options_.version, options_.identifier,
+                    options_.platformName},
+                   frameCalls_),
       scenes_(clock_),
       preferences_(options_.preferences) {}
 

@@ -18,6 +18,8 @@ struct EngineOptions {
     std::filesystem::path contentRoot;
     // The app's data folder (the app's --data-dir), as Application reports it.
     std::string persistentDataPath;
+    // The name the player knows the game by.
+    std::string productName = "Railwick";
     std::string version = "0.1.0";
     std::string identifier = "com.railwick.game";
     std::string platformName = "Linux";
