@@ -11,8 +11,7 @@ constexpr std::size_t kPlainTableSpread = 4;
 
 }  // namespace
 
-std::optional<std::size_t> IdPositions::FindAfterReading(const std::vector<std::int32_t>& ids,
-                                                         std::int32_t id) const {
+std::size_t IdPositions::FindAfterReading(const std::vector<std::int32_t>& ids, std::int32_t id) const {
     if (ids.data() != readData_ || ids.size() != readSize_) {
         Read(ids);
     }
@@ -20,10 +19,7 @@ std::optional<std::size_t> IdPositions::FindAfterReading(const std::vector<std::
         return *known;
     }
     const auto found = std::ranges::find(ids, id);
-    if (found == ids.end()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(found - ids.begin());
+    return found != ids.end() ? static_cast<std::size_t>(found - ids.begin()) : kNone;
 }
 
 void IdPositions::Read(const std::vector<std::int32_t>& ids) const {

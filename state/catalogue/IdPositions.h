@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "util/containers/FlatIndex.h"
@@ -15,9 +14,12 @@ namespace Quillmoss::Inventory {
 // in place since is still found by a plain search.
 class IdPositions {
 public:
-    // Inline, so that the caller builds the answer in registers: every price query asks.
-    [[nodiscard]] std::optional<std::size_t> Find(const std::vector<std::int32_t>& ids,
-                                                  std::int32_t id) const {
+    // What Find answers for an id the list lacks.
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // The id's first position, or kNone. Inline, and a plain number rather than an optional one, so the
+    // answer stays in a register: every price query asks.
+    [[nodiscard]] std::size_t Find(const std::vector<std::int32_t>& ids, std::int32_t id) const {
         if (ids.data() == readData_ && ids.size() == readSize_) {
             if (const std::uint32_t* known = Known(id); known != nullptr && IsAt(ids, *known, id)) {
                 return *known;
@@ -44,8 +46,7 @@ private:
         return *known != kNoPosition ? known : nullptr;
     }
     // Reads the list again when it has been replaced or resized, then looks.
-    [[nodiscard]] std::optional<std::size_t> FindAfterReading(const std::vector<std::int32_t>& ids,
-                                                              std::int32_t id) const;
+    [[nodiscard]] std::size_t FindAfterReading(const std::vector<std::int32_t>& ids, std::int32_t id) const;
     void Read(const std::vector<std::int32_t>& ids) const;
 
     // Authored ids are mostly small numbers from 0 up: then each id's position sits at the id itself in a
