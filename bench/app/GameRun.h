@@ -1,11 +1,12 @@
 #pragma once
 
-// The game as the app builds it, headless: the engine, the layers' wiring, the registered scenes and the
-// main scene, on memory preferences and a scratch data folder.
+// The game as the app builds it, headless: the engine, the layers' wiring, the registered scenes and popup
+// prefabs, and the start scene, on memory preferences and a scratch data folder.
 #include <filesystem>
 #include <memory>
 
 #include "app/game/LayerWiring.h"
+#include "content/prefabs/popups/PopupPrefabs.h"
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
@@ -21,10 +22,24 @@ public:
     explicit GameRun(const std::filesystem::path& dataDir) : engine_(Options(dataDir)) {
         app::WireLayers();
         content::RegisterScenes(engine_.GetSceneRegistry());
+        content::RegisterPopupPrefabs(engine_.GetPrefabs());
         engine::SceneManager::LoadScene(content::kStartScene);
     }
 
     void Step() { engine_.Step(kFrameSeconds); }
+
+    // Steps until the start scene has given way to the main scene alone, as the splash leaves it; at most
+    // `seconds` of frames. False when the main scene did not come up in that time.
+    bool StepUntilMainScene(double seconds) {
+        for (double elapsed = 0.0; elapsed < seconds; elapsed += kFrameSeconds) {
+            if (engine::SceneManager::SceneCount() == 1 &&
+                engine::SceneManager::GetSceneAt(0).Name() == content::kMainScene) {
+                return true;
+            }
+            Step();
+        }
+        return false;
+    }
 
 private:
     static engine::EngineOptions Options(const std::filesystem::path& dataDir) {

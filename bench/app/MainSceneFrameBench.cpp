@@ -9,13 +9,19 @@
 
 namespace {
 
-// Frames run before the frame is measured, so that every Start has run and the scene has settled.
+// The splash brings up the main scene within this; then frames run before the frame is measured, so that
+// every Start has run and the scene has settled.
+constexpr double kMainSceneWithinSeconds = 10.0;
 constexpr int kSettlingFrames = 10;
 
 // The counters scripts/bench reads: the frame's share of the budget, as a ratio and in percent.
 void BM_MainSceneFrame(benchmark::State& state) {
     const bench::ScratchFolder data("railwick-bench-main-scene-frame");
     bench::GameRun run(data.Path());
+    if (!run.StepUntilMainScene(kMainSceneWithinSeconds)) {
+        state.SkipWithError("the main scene did not come up");
+        return;
+    }
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         run.Step();
     }

@@ -23,13 +23,7 @@ std::int32_t TruncateTowardZero(float value, std::int32_t whenNotANumber) {
 
 }  // namespace
 
-bool NEconomyModifier::Evaluate(sys::DateTime date) const {
-    return timeLapse.Evaluate(date) && variable.Evaluate();
-}
-
-std::int32_t NEconomyModifier::GetPrice(std::int32_t cost) const {
-    const float base = static_cast<float>(cost);
-    const float price = costAdditive ? base + costAdditiveAmount : base * costPriceMultiplier;
+std::int32_t NEconomyModifier::TruncateOutsideIntegers(float price, std::int32_t cost) {
     return TruncateTowardZero(price, cost);
 }
 

@@ -25,14 +25,32 @@ struct NEconomyModifier {
     NTimeModifier timeLapse;
     NVarModifier variable;
 
-    // The time condition first; the variables are read only when it holds.
-    [[nodiscard]] bool Evaluate(sys::DateTime date) const;
+    // The time condition first; the variables are read only when it holds. Inline, as is the price: each
+    // price query evaluates every modifier of its slot.
+    [[nodiscard]] bool Evaluate(sys::DateTime date) const {
+        return timeLapse.Evaluate(date) && variable.Evaluate();
+    }
     // The cost changed in single precision and truncated toward zero; nothing keeps it from 0 or below.
     // A result beyond the integer's range stops at its ends; one that is not a number leaves the cost.
-    [[nodiscard]] std::int32_t GetPrice(std::int32_t cost) const;
+    [[nodiscard]] std::int32_t GetPrice(std::int32_t cost) const {
+        const float base = static_cast<float>(cost);
+        const float price = costAdditive ? base + costAdditiveAmount : base * costPriceMultiplier;
+        // Inside the integer's range the conversion truncates toward zero; a number is never outside both.
+        if (price > kBelowIntegers && price < kAboveIntegers) {
+            return static_cast<std::int32_t>(price);
+        }
+        return TruncateOutsideIntegers(price, cost);
+    }
     // Both of the above: the price whether or not the modifier holds.
     bool Evaluate(sys::DateTime date, std::int32_t cost, std::int32_t& price) const;
 
+private:
+    // -2^31 and 2^31, both exact in single precision.
+    static constexpr float kBelowIntegers = -2147483648.0F;
+    static constexpr float kAboveIntegers = 2147483648.0F;
+    [[nodiscard]] static std::int32_t TruncateOutsideIntegers(float price, std::int32_t cost);
+
+public:
     ENGINE_JSON_FIELDS(NEconomyModifier, name, available, costAdditive, costPriceMultiplier,
                        costAdditiveAmount, sellAdditive, sellpriceMultiplier, sellAdditiveAmount, timeLapse,
                        variable)

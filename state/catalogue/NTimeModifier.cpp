@@ -48,20 +48,6 @@ std::optional<std::size_t> KindIndex(Modifier kind) {
 
 }  // namespace
 
-bool NTimeModifier::Evaluate(sys::DateTime Date) const {
-    if (CachedAnswerHolds(Date)) {
-        return dateInRange_;
-    }
-    return ComputeAndKeep(Date);
-}
-
-bool NTimeModifier::CachedAnswerHolds(sys::DateTime Date) const {
-    if (Date < cacheDate_) {
-        return false;
-    }
-    return dateInRange_ ? Date <= holdsThrough_ : Date < retryDate_;
-}
-
 bool NTimeModifier::ComputeAndKeep(sys::DateTime Date) const {
     std::array<KindTally, kKinds> tallies{};
     for (const NewGenericTimeInfo& lapse : lapses_) {

@@ -25,7 +25,13 @@ public:
 
     [[nodiscard]] const std::vector<NewGenericTimeInfo>& Lapses() const noexcept { return lapses_; }
 
-    bool Evaluate(sys::DateTime Date) const;
+    // Inline: every price query asks each of its modifiers, and the kept answer mostly holds.
+    bool Evaluate(sys::DateTime Date) const {
+        if (CachedAnswerHolds(Date)) {
+            return dateInRange_;
+        }
+        return ComputeAndKeep(Date);
+    }
     // Ticks from the date to the kept answer's end while it holds; 0 when that end is not later.
     [[nodiscard]] std::int64_t TicksToConclude(sys::DateTime Date) const;
 
@@ -49,7 +55,12 @@ public:
     bool ChangeYear(std::size_t index, std::int32_t fromYear, std::int32_t toYear);
 
 private:
-    [[nodiscard]] bool CachedAnswerHolds(sys::DateTime Date) const;
+    [[nodiscard]] bool CachedAnswerHolds(sys::DateTime Date) const {
+        if (Date < cacheDate_) {
+            return false;
+        }
+        return dateInRange_ ? Date <= holdsThrough_ : Date < retryDate_;
+    }
     bool ComputeAndKeep(sys::DateTime Date) const;
     void ForgetAnswer() noexcept;
 

@@ -1,14 +1,8 @@
 #include "state/catalogue/NVarModifier.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Quillmoss::Inventory {
-
-bool NVarModifier::Evaluate() const {
-    return std::ranges::all_of(variables,
-                               [](const NewGenericVarInfo& comparison) { return comparison.Evaluate(); });
-}
 
 void NVarModifier::AddVariable(const sys::Guid& Variable, operation Operation, std::string Value) {
     variables.emplace_back(Variable, Operation, std::move(Value));

@@ -15,8 +15,15 @@ namespace Quillmoss::Inventory {
 struct NVarModifier {
     std::vector<NewGenericVarInfo> variables;
 
-    // True for no comparisons; stops at the first one that fails.
-    [[nodiscard]] bool Evaluate() const;
+    // True for no comparisons; stops at the first one that fails. Inline: most modifiers have none.
+    [[nodiscard]] bool Evaluate() const {
+        for (const NewGenericVarInfo& comparison : variables) {
+            if (!comparison.Evaluate()) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     // Authoring. The Change operations answer false, changing nothing, for a position past the last one.
     void AddVariable(const sys::Guid& Variable, operation Operation, std::string Value);

@@ -14,8 +14,8 @@ namespace {
 template <class Entry>
 Entry* EntryWithId(std::vector<Entry>& entries, const std::vector<std::int32_t>& ids,
                    const IdPositions& positions, std::int32_t id) {
-    const auto position = positions.Find(ids, id);
-    return position && *position < entries.size() ? &entries[*position] : nullptr;
+    const std::size_t position = positions.Find(ids, id);
+    return position < entries.size() ? &entries[position] : nullptr;
 }
 
 // Entries are told apart by address, as the catalogue hands them out.

@@ -48,18 +48,24 @@ public:
             m_CurrentCycleElapsedTime = m_Interval;
             return false;
         }
-        m_ElapsedTime += deltaTime;
-        m_CurrentCycleElapsedTime = m_ElapsedTime - m_Interval * static_cast<float>(m_CurrentLoopsCount);
-        // Once the whole duration is over every call left is due, so the last one is not lost to a cycle
-        // that only reached the interval exactly.
-        const bool durationOver = !IsEndless() && m_ElapsedTime >= FullDuration();
-        if (m_CurrentCycleElapsedTime <= m_Interval && !durationOver) {
-            return false;
+        return Advance(deltaTime);
+    }
+
+    // What a registry's step does with the timer: UpdateTimer, then, when no call was made, ShouldClear.
+    enum class StepOutcome { Waiting, Done, Called };
+    StepOutcome Step(float deltaTime) {
+        // A running endless timer, the most common kind, needs neither the finite timer's checks nor its
+        // remaining time: it is done only once its action's target is gone.
+        if (IsEndless() && !m_bIsPaused && m_Interval > 0.0f && m_Delegate) {
+            if (Advance(deltaTime)) {
+                return StepOutcome::Called;
+            }
+            return m_Delegate.IsAlive() ? StepOutcome::Waiting : StepOutcome::Done;
         }
-        m_CurrentCycleElapsedTime -= m_Interval;
-        ++m_CurrentLoopsCount;
-        CallAction();
-        return true;
+        if (UpdateTimer(deltaTime)) {
+            return StepOutcome::Called;
+        }
+        return ShouldClear() ? StepOutcome::Done : StepOutcome::Waiting;
     }
 
     [[nodiscard]] float Interval() const noexcept { return m_Interval; }
@@ -105,6 +111,22 @@ private:
     }
     [[nodiscard]] float FullDuration() const noexcept {
         return m_Interval * static_cast<float>(m_LoopsCount);
+    }
+
+    // A running timer with an action and an interval of 0 or more, not yet through its calls, advances.
+    bool Advance(float deltaTime) {
+        m_ElapsedTime += deltaTime;
+        m_CurrentCycleElapsedTime = m_ElapsedTime - m_Interval * static_cast<float>(m_CurrentLoopsCount);
+        // Once the whole duration is over every call left is due, so the last one is not lost to a cycle
+        // that only reached the interval exactly.
+        const bool durationOver = !IsEndless() && m_ElapsedTime >= FullDuration();
+        if (m_CurrentCycleElapsedTime <= m_Interval && !durationOver) {
+            return false;
+        }
+        m_CurrentCycleElapsedTime -= m_Interval;
+        ++m_CurrentLoopsCount;
+        CallAction();
+        return true;
     }
 
     // The action may clear this very timer, which destroys it: it is called through a copy, and nothing of

@@ -59,21 +59,23 @@ void TimerRegistry::Step(float deltaTime) {
             continue;
         }
         // Without a call no code of the game ran, so the entry is where it was and its owner still lives.
-        if (entry->timer.UpdateTimer(deltaTime)) {
+        const Timer::StepOutcome outcome = entry->timer.Step(deltaTime);
+        if (outcome == Timer::StepOutcome::Waiting) {
+            continue;
+        }
+        if (outcome == Timer::StepOutcome::Called) {
             // The action may have registered timers and so moved the entries, removed this one, or ended
             // its owner.
             entry = &entries_[i];
             if (entry->removed) {
                 continue;
             }
-            if (!entry->owner.IsAlive()) {
+            if (!entry->owner.IsAlive() || entry->timer.ShouldClear()) {
                 MarkRemoved(*entry);
-                continue;
             }
+            continue;
         }
-        if (entry->timer.ShouldClear()) {
-            MarkRemoved(*entry);
-        }
+        MarkRemoved(*entry);
     }
     stepping_ = false;
     DropRemoved();

@@ -27,8 +27,9 @@ public:
     void Step(float deltaTime);
 
 private:
-    // What a step reads of an entry comes first.
-    struct Entry {
+    // What a step reads of an entry comes first: the owner's lifetime, the flag, the timer's numbers and
+    // its action's target, all in the entry's first cache line, which the alignment keeps whole.
+    struct alignas(64) Entry {
         TimerOwner owner;
         bool removed = false;
         Timer timer;

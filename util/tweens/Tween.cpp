@@ -1,5 +1,6 @@
 #include "util/tweens/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,9 +33,9 @@ Tween::Config::Config(std::string uniqueId, float startValue, float endValue, fl
       UniqueId(std::move(uniqueId)) {}
 
 Tween::Tween(Config config, Ease easeFunction, Callback updateCallback, Callback finishCallback)
-    : config_(std::move(config)),
+    : updateCallback_(std::move(updateCallback)),
+      config_(std::move(config)),
       easeFunction_(std::move(easeFunction)),
-      updateCallback_(std::move(updateCallback)),
       finishCallback_(std::move(finishCallback)) {
     plainEase_ = PlainFunctionOf(easeFunction_);
 }
@@ -44,6 +45,7 @@ void Tween::Stop(StopAction stopAction) {
         return;
     }
     state_ = State::Stopped;
+    CountStop();
     switch (stopAction) {
         case StopAction::CompleteInterpolationAndCallFinish:
             time_ = config_.Duration;
@@ -56,6 +58,30 @@ void Tween::Stop(StopAction stopAction) {
         case StopAction::DoNothing:
         default:
             break;
+    }
+}
+
+void Tween::SetCurrentState(State state) noexcept {
+    state_ = state;
+    if (state == State::Stopped) {
+        CountStop();
+    }
+}
+
+void Tween::CountStopsIn(const std::shared_ptr<std::size_t>& counter) {
+    const bool kept = std::ranges::any_of(stopCounters_, [&](const std::weak_ptr<std::size_t>& known) {
+        return !known.owner_before(counter) && !counter.owner_before(known);
+    });
+    if (!kept) {
+        stopCounters_.emplace_back(counter);
+    }
+}
+
+void Tween::CountStop() const noexcept {
+    for (const std::weak_ptr<std::size_t>& known : stopCounters_) {
+        if (const std::shared_ptr<std::size_t> counter = known.lock()) {
+            ++*counter;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/events/Delegate.h"
@@ -18,7 +21,9 @@ namespace Tessel_Framework {
 // passes the elapsed fraction through the ease function and reports the eased value to the update
 // callback; the end reports the final value and then calls the finish callback. Callers map the value onto
 // whatever they animate. Main thread only.
-class Tween {
+//
+// Aligned to a cache line, so that the numbers and the callback each advance reads never straddle a third.
+class alignas(64) Tween {
 public:
     enum class State : std::int32_t { Running = 0, Paused = 1, Stopped = 2 };
     enum class StopAction : std::int32_t {
@@ -93,7 +98,10 @@ public:
     [[nodiscard]] const Config& CurrentConfig() const noexcept { return config_; }
     [[nodiscard]] Config& CurrentConfig() noexcept { return config_; }
     [[nodiscard]] State CurrentState() const noexcept { return state_; }
-    void SetCurrentState(State state) noexcept { state_ = state; }
+    void SetCurrentState(State state) noexcept;
+    // Each time this tween is set stopped, the counter is raised, while it lives, so that a registry
+    // looks for stopped tweens only once one of its own has stopped. A counter is kept once.
+    void CountStopsIn(const std::shared_ptr<std::size_t>& counter);
     [[nodiscard]] float Time() const noexcept { return time_; }
     [[nodiscard]] float Progress() const noexcept { return progress_; }
     [[nodiscard]] float DeltaProgress() const noexcept { return deltaProgress_; }
@@ -122,8 +130,11 @@ private:
 
     // A callback may replace itself on this tween while it runs.
     void Report(const Callback& callback) { callback.InvokeWhileReplaceable(*this); }
+    void CountStop() const noexcept;
 
-    // What an advance reads and writes first, then the callbacks it calls; the rest after.
+    // What an advance reads and writes first: its own numbers, the update callback and the config's
+    // numbers, which start it, so that an advance reads the tween's first two cache lines and no more;
+    // the rest after.
     State state_ = State::Running;
     float time_ = 0.0f;
     float progress_ = 0.0f;
@@ -131,10 +142,11 @@ private:
     float value_ = 0.0f;
     float deltaValue_ = 0.0f;
     PlainEase plainEase_ = nullptr;
+    Callback updateCallback_;
     Config config_;
     Ease easeFunction_;
-    Callback updateCallback_;
     Callback finishCallback_;
+    std::vector<std::weak_ptr<std::size_t>> stopCounters_;
 };
 
 }  // namespace Tessel_Framework

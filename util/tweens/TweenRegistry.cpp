@@ -9,6 +9,10 @@ void TweenRegistry::Add(std::shared_ptr<Tween> tween) {
     if (!tween) {
         return;
     }
+    tween->CountStopsIn(stops_);
+    if (tween->CurrentState() == Tween::State::Stopped) {
+        ++*stops_;
+    }
     const std::string& key = tween->CurrentConfig().UniqueId;
     if (const auto found = indexByKey_.find(key); found != indexByKey_.end()) {
         std::shared_ptr<Tween>& registered = slots_[found->second].tween;
@@ -32,6 +36,10 @@ void TweenRegistry::Pass(float scaledDeltaTime, float unscaledDeltaTime) {
 }
 
 void TweenRegistry::RemoveStopped() {
+    if (*stops_ == stopsSeen_) {
+        return;
+    }
+    stopsSeen_ = *stops_;
     const auto stopped = [](const Slot& slot) { return slot.tween->CurrentState() == Tween::State::Stopped; };
     if (std::none_of(slots_.begin(), slots_.end(), stopped)) {
         return;

@@ -40,6 +40,10 @@ private:
     void RemoveStopped();
 
     std::vector<Slot> slots_;
+    // Raised by the registered tweens each time one is stopped; the stopped ones are looked for only when
+    // it has moved since the last look, so a pass visits each tween once.
+    std::shared_ptr<std::size_t> stops_ = std::make_shared<std::size_t>(0);
+    std::size_t stopsSeen_ = 0;
     std::unordered_map<std::string, std::size_t> indexByKey_;
     // Replaced tweens stay alive until the next pass, so a pass never loses a tween it is updating.
     std::vector<std::shared_ptr<Tween>> replaced_;

@@ -244,12 +244,14 @@ private:
         return b.lifetime_.owner_before(a.lifetime_) ? 1 : 0;
     }
 
+    // What a call reads comes first, so that it shares one cache line with whatever its holder reads
+    // beside it; the lifetime, last, is read only for a watched object.
     Invoker invoker_ = nullptr;
+    bool watches_ = false;
     void* object_ = nullptr;
     std::array<unsigned char, detail::kMethodStorage> method_{};
     std::shared_ptr<void> callable_;
     std::weak_ptr<const void> lifetime_;
-    bool watches_ = false;
 };
 
 // The parameterless action and its typed forms, the game's usual callbacks.

@@ -124,6 +124,30 @@ TEST_F(TweenRegistryTest, StopActionsDecideTheCallbacksAndRunOnce) {
     }
 }
 
+TEST_F(TweenRegistryTest, TweensStoppedOutsideAPassLeaveAtTheNext) {
+    const auto stopped = Start("stopped", 0.0f, 1.0f, 10.0f);
+    const auto set = Start("set", 0.0f, 1.0f, 10.0f);
+    const auto kept = Start("kept", 0.0f, 1.0f, 10.0f);
+    const auto early =
+        std::make_shared<Tween>(Tween::Config{"early", 0.0f, 1.0f, 10.0f}, nullptr, nullptr, nullptr);
+    early->Stop(Tween::StopAction::DoNothing);
+    registry_.Add(early);
+    TweenRegistry other;
+    other.Add(set);
+
+    Pass(0.5f);
+    EXPECT_EQ(registry_.Find("early"), nullptr) << "registered already stopped";
+    EXPECT_EQ(registry_.Count(), 3U);
+
+    stopped->Stop(Tween::StopAction::DoNothing);
+    set->SetCurrentState(Tween::State::Stopped);
+    Pass(0.5f);
+    other.Pass(0.5f, 0.5f);
+    EXPECT_EQ(registry_.Count(), 1U);
+    EXPECT_EQ(registry_.Find("kept"), kept);
+    EXPECT_EQ(other.Count(), 0U) << "each registry of a tween sees it stop";
+}
+
 TEST_F(TweenRegistryTest, TweensMadeDuringAPassWaitForTheNextOne) {
     std::shared_ptr<Tween> spawned;
     std::shared_ptr<Tween> replacement;
