@@ -103,13 +103,14 @@ TEST_F(QuitSavesTest, AMigratedSaveSurvivesAQuitOneSecondAfterTheStart) {
 
 // The back key asks whether to leave; a second press closes the question; asked again, accepting quits
 // with exit code 0 and the save written. The scripted frames count from the start of the run: the main
-// scene is up long before frame 100.
+// scene is up, and its opening uncover (which holds input back) over, long before frame 300, even in a
+// slow sanitized build.
 TEST_F(QuitSavesTest, AcceptingTheExitQuestionQuitsCleanlyWithTheSaveWritten) {
     const std::filesystem::path input = folder / "exit.input";
-    std::ofstream(input) << "100 key down Escape\n101 key up Escape\n"
-                            "160 key down Escape\n161 key up Escape\n"
-                            "220 key down Escape\n221 key up Escape\n"
-                            "280 pointer move 390 590\n281 pointer down 390 590\n283 pointer up 390 590\n";
+    std::ofstream(input) << "300 key down Escape\n301 key up Escape\n"
+                            "360 key down Escape\n361 key up Escape\n"
+                            "420 key down Escape\n421 key up Escape\n"
+                            "480 pointer move 390 590\n481 pointer down 390 590\n483 pointer up 390 590\n";
     {
         DriverProcess driver(RAILWICK_SAVE_DRIVER,
                              Arguments({"write", std::string(kTickets), "504"}, {"--input", input.string()}),

@@ -247,11 +247,13 @@ void RegisterSettingsPopup(engine::PrefabRegistry& registry) {
 }
 
 void BuildSettingsButton(engine::GameObject& parent) {
-    auto& button = CaptionedButton(parent, "SettingsButton", kTitleKey, {-120.0f, -55.0f});
+    // Top centre: the corners hold the coin and heart counters.
+    constexpr engine::Vector2 kBelowTheTop{0.0f, -55.0f};
+    auto& button = CaptionedButton(parent, "SettingsButton", kTitleKey, kBelowTheTop);
     auto* rect = button.GetComponent<engine::RectTransform>();
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetAnchorMin({1.0f, 1.0f});
-    rect->SetAnchoredPosition({-120.0f, -55.0f});
+    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetAnchorMin({0.5f, 1.0f});
+    rect->SetAnchoredPosition(kBelowTheTop);
     button.OnClick().AddListener(OpenSettings);
 }
 

@@ -118,10 +118,23 @@ private:
     Fate fate_ = Fate::Alive;
 };
 
+// A component type that cannot be without another on its object (a canvas without its rectangle) names
+// it as `using RequiredComponent = Other;`. The other is added first, so it is there from the moment the
+// component is, even while a scene is being built and no Awake has run yet.
+template <class T>
+concept RequiresComponent = requires {
+    typename T::RequiredComponent;
+};
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "only components can be added to a game object");
     static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one transform");
+    if constexpr (RequiresComponent<T>) {
+        if (GetComponent<typename T::RequiredComponent>() == nullptr) {
+            AddComponent<typename T::RequiredComponent>();
+        }
+    }
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     Attach(std::move(component), ExecutionOrderOf<T>(), FrameCallsOfType::Of<T>());

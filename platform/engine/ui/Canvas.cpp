@@ -8,12 +8,6 @@
 
 namespace engine {
 
-void Canvas::Awake() {
-    if (GetComponent<RectTransform>() == nullptr) {
-        GetGameObject().AddComponent<RectTransform>();
-    }
-}
-
 void Canvas::OnEnable() {
     CanvasRegistry::Add(*this);
     Refresh();

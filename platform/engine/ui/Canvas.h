@@ -2,11 +2,11 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Camera;
-class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -20,6 +20,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // A canvas under another canvas is part of it (a nested canvas) unless it overrides the sorting.
 class Canvas final : public Behaviour {
 public:
+    // Children placed by anchors while a scene is built need their canvas's rectangle already.
+    using RequiredComponent = RectTransform;
+
     [[nodiscard]] RenderMode GetRenderMode() const noexcept { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     [[nodiscard]] int SortingOrder() const noexcept { return sortingOrder_; }
@@ -49,7 +52,6 @@ public:
     void Refresh();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

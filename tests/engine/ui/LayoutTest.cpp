@@ -5,6 +5,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -298,6 +299,30 @@ TEST(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], &second);
     EXPECT_EQ(all[1], &first);
+}
+
+// A scene's builder places its rectangles before any Awake of the scene runs: the canvas's rectangle must
+// be there to anchor them, or they land off their anchors once it appears.
+TEST(SceneLayoutTest, ARectangleAnchoredInACornerWhileItsSceneIsBuiltSitsInThatCorner) {
+    EngineHarness harness;
+    Screen::SetResolution(540, 960);
+    engine::SceneManager::RegisterScene("Corner", 0, [](engine::Scene) {
+        GameObject& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& rect = canvas.CreateChild("Button").AddComponent<RectTransform>();
+        rect.SetAnchorMin({1, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({200, 100});
+        rect.SetAnchoredPosition({-110, -60});
+    });
+    engine::SceneManager::LoadScene("Corner");
+    harness.StepFrames(1);
+
+    const GameObject* button = GameObject::Find("Button");
+    ASSERT_NE(button, nullptr);
+    const auto corners = button->GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_EQ(static_cast<Vector2>(corners[0]), (Vector2{330, 850}));
+    EXPECT_EQ(static_cast<Vector2>(corners[2]), (Vector2{530, 950}));
 }
 
 }  // namespace
