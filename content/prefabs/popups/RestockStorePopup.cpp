@@ -1,9 +1,9 @@
 #include "content/prefabs/popups/RestockStorePopup.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "content/prefabs/popups/PopupParts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PrefabRegistry.h"
 #include "platform/engine/math/Color.h"
@@ -13,10 +13,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/controls/Button.h"
 #include "platform/engine/ui/layout/LayoutGroup.h"
-#include "shell/localization/components/LocalizedTextMeshProUGUI.h"
-#include "shell/locator/Zeni.h"
 #include "shell/popups/ModalPopup.h"
-#include "shell/popups/PopupNavigationController.h"
 #include "shell/stores/NItemStoreController.h"
 #include "state/stores/NStoreObject.h"
 #include "state/stores/restock/NStoreController.h"
@@ -28,22 +25,13 @@ namespace inventory = Quillmoss::Inventory;
 namespace popups = Quillmoss::CentrilizedManager;
 
 constexpr std::string_view kPopupName = "RestockStorePopup";
-constexpr std::string_view kPopupFrame = "Popups/ModalWithClosePopup";
 constexpr std::string_view kOfferView = "Stores/RestockOfferView";
 constexpr std::string_view kStore = "Stores/RestockStore";
 // Keys the popup's offers and restock date; the store's own id, as no other screen shows it.
 constexpr std::int32_t kScreenKey = 8;
 
-constexpr engine::Color kInk{0.2f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kCard{1.0f, 0.98f, 0.94f, 1.0f};
 constexpr engine::Color kBuy{0.25f, 0.55f, 0.35f, 1.0f};
-
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
 
 engine::Text& Caption(engine::GameObject& object, std::string text, float size, const engine::Color& colour) {
     auto& caption = object.AddComponent<engine::Text>();
@@ -52,13 +40,6 @@ engine::Text& Caption(engine::GameObject& object, std::string text, float size, 
     caption.SetColor(colour);
     caption.SetAlignment(engine::TextAlignment::Center);
     return caption;
-}
-
-// The label shows the text of the key in the player's language, and follows a change of language.
-void Localize(engine::Text& label, std::string_view key) {
-    auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
-    localized.text = &label;
-    localized.SetKey(std::string(key));
 }
 
 // A coloured button with a white caption, localized by `key`, on a child of its own.
@@ -82,7 +63,7 @@ void BuildOfferView(engine::GameObject& root) {
 
     auto& price = root.CreateChild("Price");
     Place(price, {140.0f, 36.0f}, {0.0f, -18.0f});
-    view.price = &Caption(price, "", 28.0f, kInk);
+    view.price = &Caption(price, "", 28.0f, kPopupInk);
 
     auto& buy = root.CreateChild("BuyButton");
     Place(buy, {130.0f, 40.0f}, {0.0f, -55.0f});
@@ -108,11 +89,7 @@ void BuildStoreScreen(engine::GameObject& root) {
 }
 
 void BuildPopup(engine::GameObject& root) {
-    const engine::Prefab frame = engine::Prefabs::Find(kPopupFrame);
-    if (!frame) {
-        throw std::logic_error(std::string(kPopupFrame) + " is not registered");
-    }
-    (*frame.Builder())(root);
+    BuildOnCloseFrame(root);
     auto* popup = root.GetComponent<popups::ModalWithClosePopup>();
     Localize(*popup->title(), "Store_Title");
     popup->message()->SetText("");
@@ -126,19 +103,7 @@ void BuildPopup(engine::GameObject& root) {
 }
 
 void OpenPopup() {
-    popups::PopupNavigationController* navigation = Zeni::PopUp();
-    if (navigation == nullptr) {
-        return;
-    }
-    auto* popup = navigation->GetPopup<popups::ModalWithClosePopup>(kPopupName);
-    if (popup == nullptr) {
-        return;  // logged by the controller
-    }
-    const auto close = popups::NavigationItem::OpenCloseEvent::Bind(
-        navigation, &popups::PopupNavigationController::PopNavigationItem);
-    popup->SetOnAccept(close);
-    popup->SetonClose(close);
-    navigation->PushNavigationItem(popup);
+    PushCloseFramePopup(kPopupName);
 }
 
 }  // namespace

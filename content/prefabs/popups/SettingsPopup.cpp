@@ -1,10 +1,10 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 
 #include <fmt/format.h>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "content/prefabs/popups/PopupParts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -19,11 +19,8 @@
 #include "platform/engine/ui/controls/Toggle.h"
 #include "platform/kits/notifications/LocalNotifications.h"
 #include "shell/audio/AudioSliderControl.h"
-#include "shell/localization/components/LocalizedTextMeshProUGUI.h"
-#include "shell/locator/Zeni.h"
 #include "shell/notifications/ToggleNotifications.h"
 #include "shell/popups/ModalPopup.h"
-#include "shell/popups/PopupNavigationController.h"
 #include "shell/settings/ContactHelp.h"
 #include "shell/settings/GoToWebsite.h"
 #include "shell/settings/SupportLinks.h"
@@ -35,12 +32,10 @@ namespace audio = Quillmoss::AudioManagement;
 namespace popups = Quillmoss::CentrilizedManager;
 
 constexpr std::string_view kPopupName = "SettingsPopup";
-constexpr std::string_view kPopupFrame = "Popups/ModalWithClosePopup";
 constexpr std::string_view kSoundOnSprite = "Sprites/Settings/SoundOn";
 constexpr std::string_view kSoundOffSprite = "Sprites/Settings/SoundOff";
 constexpr engine::Vector2 kPopupSize{520.0f, 700.0f};
 
-constexpr engine::Color kInk{0.2f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kTrack{0.78f, 0.74f, 0.66f, 1.0f};
 constexpr engine::Color kFill{0.25f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Color kKnob{0.98f, 0.97f, 0.94f, 1.0f};
@@ -65,21 +60,8 @@ void RegisterReminderChannels() {
     kits::LocalNotifications::RegisterChannel({"reward_notify", "Rewards", "A reward is ready"});
 }
 
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
-void Localize(engine::Text& label, std::string_view key) {
-    auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
-    localized.text = &label;
-    localized.SetKey(std::string(key));
-}
-
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 size,
-                    engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kInk) {
+                    engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kPopupInk) {
     auto& object = parent.CreateChild(std::move(name));
     Place(object, size, at);
     auto& label = object.AddComponent<engine::Text>();
@@ -92,7 +74,8 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string_vi
 
 // A label that shows the text of `key` in the player's language.
 engine::Text& CaptionLabel(engine::GameObject& parent, std::string_view key, engine::Vector2 size,
-                           engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kInk) {
+                           engine::Vector2 at, float fontSize = 30.0f,
+                           const engine::Color& colour = kPopupInk) {
     engine::Text& label = Label(parent, std::string(key), "", size, at, fontSize, colour);
     Localize(label, key);
     return label;
@@ -213,11 +196,7 @@ void FitFrame(engine::GameObject& root, popups::ModalWithClosePopup& popup) {
 }
 
 void BuildPopup(engine::GameObject& root) {
-    const engine::Prefab frame = engine::Prefabs::Find(kPopupFrame);
-    if (!frame) {
-        throw std::logic_error(std::string(kPopupFrame) + " is not registered");
-    }
-    (*frame.Builder())(root);
+    BuildOnCloseFrame(root);
     FitFrame(root, *root.GetComponent<popups::ModalWithClosePopup>());
     VolumeRow(root, "MusicSlider", kMusicKey, audio::ACollectionGroup::MUSIC, 190.0f);
     VolumeRow(root, "SFXSlider", kSoundsKey, audio::ACollectionGroup::SFX, 100.0f);
@@ -227,17 +206,7 @@ void BuildPopup(engine::GameObject& root) {
 }
 
 void OpenSettings() {
-    popups::PopupNavigationController* navigation = Zeni::PopUp();
-    if (navigation == nullptr) {
-        return;
-    }
-    auto* popup = navigation->GetPopup<popups::ModalWithClosePopup>(kPopupName);
-    if (popup == nullptr) {
-        return;  // logged by the controller
-    }
-    popup->SetonClose(popups::NavigationItem::OpenCloseEvent::Bind(
-        navigation, &popups::PopupNavigationController::PopNavigationItem));
-    navigation->PushNavigationItem(popup);
+    PushCloseFramePopup(kPopupName);
 }
 
 }  // namespace
