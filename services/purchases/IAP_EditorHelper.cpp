@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/sys/Format.h"
 #include "services/purchases/ToolIAPManager.h"
@@ -29,6 +30,15 @@ void IAP_EditorHelper::Awake() {
 
 void IAP_EditorHelper::OnEnable() {
     SetPrice();
+    // After the object's other creation steps, so the pack item beside this button listens before it grants.
+    engine::Engine::Current().GetMainThreadQueue().Enqueue(
+        engine::Action<>::Bind(this, &IAP_EditorHelper::GrantPending));
+}
+
+void IAP_EditorHelper::GrantPending() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
     if (ToolIAPManager* manager = Zeni::IAP()) {
         manager->GrantPendingPurchases(product,
                                        OnSuccessPurchase::Bind(this, &IAP_EditorHelper::OnPurchaseSuccess),

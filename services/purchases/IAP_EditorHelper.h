@@ -38,6 +38,9 @@ protected:
     void ShowCost(std::string text);
 
 private:
+    // Grants the purchases of this pack that were delivered while no button waited.
+    void GrantPending();
+
     engine::Ref<engine::Button> _button;
 };
 
