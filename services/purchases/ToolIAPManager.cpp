@@ -97,7 +97,8 @@ void ToolIAPManager::PurchaseProduct(IAP_Product product, OnSuccessPurchase onSu
 void ToolIAPManager::GrantPendingPurchases(IAP_Product product, const OnSuccessPurchase& onSuccess,
                                            const OnSuccessPurchase& onFailed) {
     ZeniStore::ZeniStoreManager* storeManager = _storeManager.Get();
-    if (storeManager == nullptr || !storeManager->IsInitialized()) {
+    // Unsubscribed, a grant would reach no buyer; the purchases stay kept until the manager listens again.
+    if (storeManager == nullptr || !subscribed_ || !storeManager->IsInitialized()) {
         return;
     }
     const std::string productId = ProductIdOf(product);
@@ -131,7 +132,8 @@ void ToolIAPManager::RestorePurchasesOniOS() {
 
 bool ToolIAPManager::HasBuyerFor(const kits::Product& product) const {
     const auto found = callbacks_.find(product.id);
-    return found != callbacks_.end() && found->second.onSuccess && found->second.onSuccess.IsAlive();
+    return subscribed_ && found != callbacks_.end() && found->second.onSuccess &&
+           found->second.onSuccess.IsAlive();
 }
 
 ToolIAPManager::Callbacks ToolIAPManager::TakeCallbacks(const kits::Product* product) {

@@ -9,6 +9,7 @@
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/kits/analytics/RecordingAnalyticsKit.h"
 #include "platform/kits/analytics/RecordingAttributionKit.h"
+#include "services/purchases/PurchaseRecords.h"
 #include "services/purchases/ToolIAPManager.h"
 #include "services/purchases/ZeniStoreManager.h"
 #include "state/keys/KeysFile.h"
@@ -226,6 +227,12 @@ TEST_F(ToolIAPManagerTest, ADisabledManagerHearsNoPurchaseAndASecondInitSubscrib
 
     scene.manager->SetEnabled(false);
     EXPECT_EQ(scene.storeManager->successCall.Count(), 0U);
+    scene.manager->PurchaseProduct(IAP_Product::pack1, buyer.OnSuccess(), buyer.OnFail());
+    harness.StepFrames(1);
+    EXPECT_EQ(buyer.successes.size(), 1U);
+    EXPECT_EQ(ZeniStore::PurchaseRecords::PendingFor("a.b.pack1").size(), 1U)
+        << "kept, not granted to nobody";
+
     scene.manager->SetEnabled(true);
     EXPECT_EQ(scene.storeManager->successCall.Count(), 1U);
 }
