@@ -4,6 +4,7 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
+#include "content/prefabs/scenes/RatingAndShare.h"
 #include "content/prefabs/scenes/RewardParticles.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "content/prefabs/scenes/TransitionCover.h"
@@ -86,6 +87,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.particleController = &particles;
     zeni.transitionManager = &BuildTransitionCover();
     AddNotificationManager(zeni);
+    AddRatingAndShare(zeni, canvas, popups);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,14 @@ Texture2D::Texture2D(int width, int height, std::string name)
       width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       rgba_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::string name)
+    : Texture2D(width, height, std::move(name)) {
+    format_ = format;
+    if (format_ == TextureFormat::RGB24) {
+        Fill({0, 0, 0, 255});
+    }
+}
 
 Texture2D::Texture2D(PixelImage image, std::string name)
     : Object(std::move(name)), width_(image.width), height_(image.height), rgba_(std::move(image.rgba)) {
@@ -48,7 +57,7 @@ void Texture2D::SetPixel(int x, int y, const Color32& color) {
     rgba_[at] = color.r;
     rgba_[at + 1] = color.g;
     rgba_[at + 2] = color.b;
-    rgba_[at + 3] = color.a;
+    rgba_[at + 3] = format_ == TextureFormat::RGB24 ? std::uint8_t{255} : color.a;
 }
 
 Color32 Texture2D::Sample(float u, float v) const {
@@ -57,17 +66,20 @@ Color32 Texture2D::Sample(float u, float v) const {
 }
 
 void Texture2D::Fill(const Color32& color) {
+    const std::uint8_t alpha = format_ == TextureFormat::RGB24 ? std::uint8_t{255} : color.a;
     for (std::size_t at = 0; at < rgba_.size(); at += 4) {
         rgba_[at] = color.r;
         rgba_[at + 1] = color.g;
         rgba_[at + 2] = color.b;
-        rgba_[at + 3] = color.a;
+        rgba_[at + 3] = alpha;
     }
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const FrameReader* reader = FrameReader::Installed();
-    const PixelImage* frame = reader != nullptr ? reader->LastFrame() : nullptr;
+    const RenderTexture* target = RenderTexture::Active();
+    const PixelImage* frame =
+        target != nullptr ? &target->Picture() : (reader != nullptr ? reader->LastFrame() : nullptr);
     if (frame == nullptr) {
         Debug::LogWarning("Texture2D.ReadPixels: no frame has been drawn to read from");
         return;
