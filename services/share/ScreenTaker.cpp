@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/app/PerRun.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/routines/Waits.h"
@@ -10,12 +9,9 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/Screen.h"
 #include "services/share/ComponentText.h"
+#include "services/share/FirstInstance.h"
 
 namespace {
-
-struct FirstScreenTaker {
-    engine::Ref<ScreenTaker> instance;
-};
 
 std::string Text(const engine::Vector3& point) {
     return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
@@ -28,15 +24,11 @@ std::string Text(const engine::Vector2& point) {
 }  // namespace
 
 ScreenTaker* ScreenTaker::Instance() {
-    const auto* first = engine::FindPerRun<FirstScreenTaker>();
-    return first != nullptr ? first->instance.Get() : nullptr;
+    return FirstInstance<ScreenTaker>::Get();
 }
 
 void ScreenTaker::Awake() {
-    auto& first = engine::PerRun<FirstScreenTaker>();
-    if (!first.instance) {
-        first.instance = this;
-    }
+    FirstInstance<ScreenTaker>::Offer(this);
 }
 
 void ScreenTaker::Log(std::string_view suffix) const {

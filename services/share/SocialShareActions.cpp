@@ -1,14 +1,10 @@
 #include "services/share/SocialShareActions.h"
 
-#include "platform/engine/app/PerRun.h"
 #include "platform/engine/log/Debug.h"
+#include "services/share/FirstInstance.h"
 #include "services/share/SocialShareState.h"
 
 namespace {
-
-struct FirstShareActions {
-    engine::Ref<SocialShareActions> instance;
-};
 
 void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
     for (const auto& entry : objects) {
@@ -21,15 +17,11 @@ void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, b
 }  // namespace
 
 SocialShareActions* SocialShareActions::Instance() {
-    const auto* first = engine::FindPerRun<FirstShareActions>();
-    return first != nullptr ? first->instance.Get() : nullptr;
+    return FirstInstance<SocialShareActions>::Get();
 }
 
 void SocialShareActions::Awake() {
-    auto& first = engine::PerRun<FirstShareActions>();
-    if (!first.instance) {
-        first.instance = this;
-    }
+    FirstInstance<SocialShareActions>::Offer(this);
 }
 
 void SocialShareActions::TryShareMedia(const std::string& caption, const std::string& message,

@@ -84,18 +84,35 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
         Debug::LogWarning("Texture2D.ReadPixels: no frame has been drawn to read from");
         return;
     }
-    const int left = std::max(Mathf::RoundToInt(source.x), 0);
-    const int bottom = std::max(Mathf::RoundToInt(source.y), 0);
+    // Inside the picture, then inside this texture from (destX, destY); copied a row at a time.
+    int left = std::max(Mathf::RoundToInt(source.x), 0);
+    int bottom = std::max(Mathf::RoundToInt(source.y), 0);
     const int right = std::min(Mathf::RoundToInt(source.XMax()), frame->width);
     const int top = std::min(Mathf::RoundToInt(source.YMax()), frame->height);
-    for (int y = bottom; y < top; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::size_t at =
-                (static_cast<std::size_t>(frame->height - 1 - y) * static_cast<std::size_t>(frame->width) +
-                 static_cast<std::size_t>(x)) *
-                4;
-            SetPixel(destX + x - left, destY + y - bottom,
-                     {frame->rgba[at], frame->rgba[at + 1], frame->rgba[at + 2], frame->rgba[at + 3]});
+    const int skipX = std::max(-destX, 0);
+    const int skipY = std::max(-destY, 0);
+    left += skipX;
+    bottom += skipY;
+    destX += skipX;
+    destY += skipY;
+    const int columns = std::min(right - left, width_ - destX);
+    const int rows = std::min(top - bottom, height_ - destY);
+    if (columns <= 0 || rows <= 0) {
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(columns) * 4;
+    for (int row = 0; row < rows; ++row) {
+        const int y = bottom + row;
+        const std::uint8_t* from = frame->rgba.data() + (static_cast<std::size_t>(frame->height - 1 - y) *
+                                                             static_cast<std::size_t>(frame->width) +
+                                                         static_cast<std::size_t>(left)) *
+                                                            4;
+        std::uint8_t* to = rgba_.data() + Offset(destX, destY + row);
+        std::copy_n(from, rowBytes, to);
+        if (format_ == TextureFormat::RGB24) {
+            for (std::size_t alpha = 3; alpha < rowBytes; alpha += 4) {
+                to[alpha] = 255;
+            }
         }
     }
 }
