@@ -51,18 +51,25 @@ public:
     void ReadPixels(const Rect& source, int destX, int destY);
 
     // The picture as the front end and the encoder take it (rows from the top).
-    [[nodiscard]] const std::vector<std::uint8_t>& TopDownRgba() const noexcept { return rgba_; }
-    [[nodiscard]] PixelImage ToImage() const { return {width_, height_, rgba_}; }
+    [[nodiscard]] const std::vector<std::uint8_t>& TopDownRgba() const noexcept {
+        MakeOpaque();
+        return rgba_;
+    }
+    [[nodiscard]] PixelImage ToImage() const { return {width_, height_, TopDownRgba()}; }
     // PNG bytes through the installed codec; empty without one.
     [[nodiscard]] std::vector<std::byte> EncodeToPNG() const;
 
 private:
     [[nodiscard]] std::size_t Offset(int x, int y) const;
+    // A new RGB24 texture is black; its alpha bytes are set only when the pixels are first handed out
+    // whole, so a capture that covers the texture writes each byte once.
+    void MakeOpaque() const noexcept;
 
     int width_;
     int height_;
     TextureFormat format_ = TextureFormat::RGBA32;
-    std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> rgba_;
+    mutable bool alphaPending_ = false;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::uint64_t version_ = 1;
 };
