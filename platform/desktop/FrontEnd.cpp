@@ -10,7 +10,10 @@
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/media/Media.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawListBuilder.h"
+#include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/media/SdlFontLoader.h"
@@ -61,6 +64,7 @@ private:
     void HandleWindow(const SDL_WindowEvent& event);
     void ReportSize();
     void ReadFrame();
+    void PaintTargetCameras();
     [[nodiscard]] engine::Vector2 ToScreen(int x, int y) const;
 
     engine::Engine& engine_;
@@ -218,7 +222,38 @@ void FrontEnd::Impl::HandleWindow(const SDL_WindowEvent& event) {
     }
 }
 
+// Each camera that draws into a render texture is painted alone first, and its pixel rectangle kept as
+// the texture's picture; the frame itself is painted over it.
+void FrontEnd::Impl::PaintTargetCameras() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+        engine::RenderTexture* target = camera->TargetTexture();
+        if (target == nullptr) {
+            continue;
+        }
+        engine::DrawList list;
+        engine::BuildTargetDrawList(*camera, list);
+        painter_->Paint(list);
+        const engine::Rect pixels = camera->PixelRect();
+        const SDL_Rect area{static_cast<int>(pixels.x),
+                            height - static_cast<int>(pixels.y) - target->Height(), target->Width(),
+                            target->Height()};
+        if (area.x < 0 || area.y < 0 || area.x + area.w > width || area.y + area.h > height) {
+            engine::Debug::LogWarning(
+                "A render texture larger than its camera's view on screen is not painted");
+            continue;
+        }
+        engine::PixelImage picture{target->Width(), target->Height(), {}};
+        picture.rgba.resize(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4);
+        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), area.w * 4);
+        target->SetPicture(std::move(picture));
+    }
+}
+
 void FrontEnd::Impl::Draw() {
+    PaintTargetCameras();
     painter_->Paint(engine::FrameDrawList::Last());
     ReadFrame();
     SDL_RenderPresent(renderer_.get());

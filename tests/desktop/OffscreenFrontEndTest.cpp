@@ -5,6 +5,7 @@
 #include "platform/desktop/FrontEnd.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture2D.h"
@@ -155,6 +156,28 @@ TEST_F(OffscreenFrontEndTest, TheLastFrameCanBeReadIntoATexture) {
     shot.ReadPixels({530, 950, 20, 20}, 0, 0);
     EXPECT_EQ(shot.GetPixel32(0, 0), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(shot.GetPixel32(9, 9), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(OffscreenFrontEndTest, ACameraWithATargetTextureDrawsIntoItInsteadOfTheScreen) {
+    auto& screen = GameObject::Create("Screen").AddComponent<engine::Camera>();
+    screen.SetBackgroundColor(engine::Color::green);
+    auto& shooter = GameObject::Create("Shooter").AddComponent<engine::Camera>();
+    shooter.SetDepth(1.0f);
+    shooter.SetBackgroundColor(engine::Color::red);
+    shooter.SetViewportRect({0.0f, 0.0f, 0.5f, 0.5f});
+    engine::RenderTexture target(shooter.PixelWidth(), shooter.PixelHeight(), 100);
+    shooter.SetTargetTexture(&target);
+
+    Frame();
+
+    EXPECT_EQ(Pixel(10, 10), (Color32{0, 255, 0, 255})) << "the screen does not show the shooting camera";
+    ASSERT_EQ(target.Width(), 270);
+    engine::RenderTexture::SetActive(&target);
+    engine::Texture2D shot(270, 480, engine::TextureFormat::RGB24);
+    shot.ReadPixels({0, 0, 270, 480}, 0, 0);
+    engine::RenderTexture::SetActive(nullptr);
+    EXPECT_EQ(shot.GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot.GetPixel32(269, 479), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(OffscreenFrontEndTest, MouseKeysAndTextPushedIntoTheWindowReachTheInput) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/popups/RateUsPopup.h"
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/popups/SettingsPopup.h"
 #include "platform/engine/animation/Animator.h"
@@ -92,8 +93,7 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, const s
 
 // The root of every popup: its layout, the canvas group that carries visibility and input, the shared
 // animator, and a plain panel behind the texts.
-template <class Popup>
-Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
+void PrepareRoot(engine::GameObject& root, bool animated) {
     Rect(root, kPanelSize);
     root.AddComponent<engine::CanvasGroup>();
     if (animated) {
@@ -102,6 +102,11 @@ Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
     auto& panel = root.CreateChild("Panel");
     Rect(panel, kPanelSize);
     panel.AddComponent<engine::Image>().SetColor(engine::Color(0.95f, 0.92f, 0.85f, 1.0f));
+}
+
+template <class Popup>
+Popup& PopupRoot(engine::GameObject& root, bool animated = true) {
+    PrepareRoot(root, animated);
     return root.AddComponent<Popup>();
 }
 
@@ -127,13 +132,10 @@ void BuildConfirmation(engine::GameObject& root, const DialogTexts& texts) {
     popup.SetCancelTitleLabel(cancelCaption);
 }
 
-template <class Modal>
-Modal& BuildModal(engine::GameObject& root) {
-    auto& popup = PopupRoot<Modal>(root);
+void FillModal(engine::GameObject& root, popups::ModalPopup& popup) {
     popup.SetTitleLabel(&Label(root, "Title", "Title", {0.0f, 120.0f}));
     popup.SetMessageLabel(&Label(root, "Message", "Message", {0.0f, 30.0f}));
     popup.SetAcceptButton(&MakeButton(root, "AcceptButton", "OK", {0.0f, -110.0f}));
-    return popup;
 }
 
 void RegisterConfirmation(engine::PrefabRegistry& registry, std::string_view name, DialogTexts texts) {
@@ -143,6 +145,33 @@ void RegisterConfirmation(engine::PrefabRegistry& registry, std::string_view nam
 }
 
 }  // namespace
+
+popups::ModalWithClosePopup& BuildModalWithCloseFrame(engine::GameObject& root,
+                                                      const ModalFactory& addPopup) {
+    PrepareRoot(root, true);
+    popups::ModalWithClosePopup& popup = addPopup(root);
+    FillModal(root, popup);
+    // A small square in the panel's top-right corner, clear of the centred title.
+    constexpr engine::Vector2 closeSize{60.0f, 60.0f};
+    engine::Text* closeCaption = nullptr;
+    auto& close = MakeButton(root, "CloseButton", "X",
+                             {kPanelSize.x / 2.0f - 40.0f, kPanelSize.y / 2.0f - 40.0f}, &closeCaption);
+    close.GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
+    closeCaption->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
+    popup.SetCloseButton(&close);
+    return popup;
+}
+
+engine::Button& BuildCaptionedButton(engine::GameObject& parent, std::string name,
+                                     const std::string& captionKey, engine::Vector2 at) {
+    return MakeButton(parent, std::move(name), captionKey, at, nullptr, true);
+}
+
+void LocalizeLabel(engine::Text& label, const std::string& key) {
+    auto& localizedText = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
+    localizedText.text = &label;
+    localizedText.SetKey(key);
+}
 
 void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
     popups::RegisterNavItemLinks();
@@ -158,17 +187,11 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
         BuildAlert<popups::AlertPopup>(root, {"Title", "Message", "OK", ""});
     });
     registry.Register("Popups/ModalPopup",
-                      [](engine::GameObject& root) { BuildModal<popups::ModalPopup>(root); });
+                      [](engine::GameObject& root) { FillModal(root, PopupRoot<popups::ModalPopup>(root)); });
     registry.Register("Popups/ModalWithClosePopup", [](engine::GameObject& root) {
-        auto& popup = BuildModal<popups::ModalWithClosePopup>(root);
-        // A small square in the panel's top-right corner, clear of the centred title.
-        constexpr engine::Vector2 closeSize{60.0f, 60.0f};
-        engine::Text* closeCaption = nullptr;
-        auto& close = MakeButton(root, "CloseButton", "X",
-                                 {kPanelSize.x / 2.0f - 40.0f, kPanelSize.y / 2.0f - 40.0f}, &closeCaption);
-        close.GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
-        closeCaption->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(closeSize);
-        popup.SetCloseButton(&close);
+        BuildModalWithCloseFrame(root, [](engine::GameObject& object) -> popups::ModalWithClosePopup& {
+            return object.AddComponent<popups::ModalWithClosePopup>();
+        });
     });
     registry.Register("Popups/NotificationPopup", [](engine::GameObject& root) {
         auto& popup = BuildAlert<popups::NotificationPopup>(root, {"", "", "OK", ""});
@@ -184,6 +207,7 @@ void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {
     });
     RegisterRestockStorePopup(registry);
     RegisterSettingsPopup(registry);
+    RegisterRateUsPopup(registry);
 }
 
 }  // namespace content

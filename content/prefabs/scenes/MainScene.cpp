@@ -5,6 +5,7 @@
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/PurchaseService.h"
+#include "content/prefabs/scenes/RatingAndShare.h"
 #include "content/prefabs/scenes/RewardParticles.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "content/prefabs/scenes/TransitionCover.h"
@@ -88,6 +89,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.transitionManager = &BuildTransitionCover();
     AddNotificationManager(zeni);
     AddIAPManager(zeni);
+    AddRatingAndShare(zeni, canvas, popups);
 }
 
 }  // namespace content

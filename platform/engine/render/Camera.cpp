@@ -4,6 +4,7 @@
 
 #include "platform/engine/app/PerRun.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/ui/Screen.h"
 
 namespace engine {
@@ -50,6 +51,14 @@ void Camera::OnDisable() {
 
 bool Camera::SeesLayer(int layer) const noexcept {
     return layer >= 0 && layer < 32 && (static_cast<std::uint32_t>(cullingMask_) >> layer & 1u) != 0;
+}
+
+RenderTexture* Camera::TargetTexture() const {
+    return targetTexture_.Get();
+}
+
+void Camera::SetTargetTexture(RenderTexture* texture) {
+    targetTexture_ = texture;
 }
 
 Rect Camera::PixelRect() const {

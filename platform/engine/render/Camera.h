@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class DrawList;
+class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
@@ -56,6 +58,11 @@ public:
     [[nodiscard]] const Rect& ViewportRect() const noexcept { return viewport_; }
     void SetViewportRect(const Rect& viewport) noexcept { viewport_ = viewport; }
 
+    // Where the camera draws: the screen (none) or a render texture, which the frame's draw list then
+    // leaves out.
+    [[nodiscard]] RenderTexture* TargetTexture() const;
+    void SetTargetTexture(RenderTexture* texture);
+
     [[nodiscard]] Rect PixelRect() const;
     [[nodiscard]] int PixelWidth() const;
     [[nodiscard]] int PixelHeight() const;
@@ -95,6 +102,7 @@ private:
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    Ref<RenderTexture> targetTexture_;
     std::vector<std::pair<HookId, PostRenderHook>> postRenderHooks_;
     HookId lastHookId_ = 0;
 };

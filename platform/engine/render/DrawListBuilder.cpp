@@ -278,13 +278,20 @@ void BuildDrawList(DrawList& list) {
     list.Clear(Screen::Width(), Screen::Height());
     const std::vector<Canvas*> canvases = RootCanvases();
     for (const Camera* camera : Camera::AllCameras()) {
-        DrawCamera(*camera, canvases, list);
+        if (camera->TargetTexture() == nullptr) {
+            DrawCamera(*camera, canvases, list);
+        }
     }
     for (const Canvas* canvas : canvases) {
         if (canvas->IsScreenOverlay()) {
             DrawCanvas(*canvas, nullptr, list);
         }
     }
+}
+
+void BuildTargetDrawList(const Camera& camera, DrawList& list) {
+    list.Clear(Screen::Width(), Screen::Height());
+    DrawCamera(camera, RootCanvases(), list);
 }
 
 const DrawList& FrameDrawList::Last() {

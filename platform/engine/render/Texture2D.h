@@ -15,16 +15,22 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
+// How a texture keeps its pixels. RGB24 has no alpha: every pixel reads opaque.
+enum class TextureFormat { RGBA32, RGB24 };
+
 // A picture in memory. Pixels are addressed from the lower left (x right, y up), as the engine does;
 // writes take effect on screen after Apply, which bumps the version the front end's cache watches.
+// Textures have no mipmaps.
 class Texture2D final : public Object {
 public:
     Texture2D(int width, int height, std::string name = {});
+    Texture2D(int width, int height, TextureFormat format, std::string name = {});
     // Takes a decoded picture (rows from the top).
     Texture2D(PixelImage image, std::string name);
 
     [[nodiscard]] int Width() const noexcept { return width_; }
     [[nodiscard]] int Height() const noexcept { return height_; }
+    [[nodiscard]] TextureFormat Format() const noexcept { return format_; }
     [[nodiscard]] FilterMode GetFilterMode() const noexcept { return filterMode_; }
     void SetFilterMode(FilterMode mode) noexcept { filterMode_ = mode; }
 
@@ -38,23 +44,32 @@ public:
     void Apply() noexcept { ++version_; }
     [[nodiscard]] std::uint64_t Version() const noexcept { return version_; }
 
-    // Copies the last frame the front end drew, from `source` (screen pixels from the lower left,
-    // clamped to the screen and to this texture), to (destX, destY). Without a front end that can read
-    // its frame the texture is left as it was and a warning is logged. Apply afterwards to show it.
+    // Copies the last frame the front end drew (or the active render texture's picture), from `source`
+    // (pixels from the lower left, rounded, clamped to the picture and to this texture), to (destX, destY).
+    // Without a front end that can read its frame the texture is left as it was and a warning is logged.
+    // Apply afterwards to show it.
     void ReadPixels(const Rect& source, int destX, int destY);
 
     // The picture as the front end and the encoder take it (rows from the top).
-    [[nodiscard]] const std::vector<std::uint8_t>& TopDownRgba() const noexcept { return rgba_; }
-    [[nodiscard]] PixelImage ToImage() const { return {width_, height_, rgba_}; }
+    [[nodiscard]] const std::vector<std::uint8_t>& TopDownRgba() const noexcept {
+        MakeOpaque();
+        return rgba_;
+    }
+    [[nodiscard]] PixelImage ToImage() const { return {width_, height_, TopDownRgba()}; }
     // PNG bytes through the installed codec; empty without one.
     [[nodiscard]] std::vector<std::byte> EncodeToPNG() const;
 
 private:
     [[nodiscard]] std::size_t Offset(int x, int y) const;
+    // A new RGB24 texture is black; its alpha bytes are set only when the pixels are first handed out
+    // whole, so a capture that covers the texture writes each byte once.
+    void MakeOpaque() const noexcept;
 
     int width_;
     int height_;
-    std::vector<std::uint8_t> rgba_;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    mutable std::vector<std::uint8_t> rgba_;
+    mutable bool alphaPending_ = false;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::uint64_t version_ = 1;
 };
