@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/popups/PopupParts.h"
 #include "content/prefabs/popups/RateUsPopup.h"
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/popups/SettingsPopup.h"
@@ -37,8 +38,6 @@ struct DialogTexts {
     bool wavingTitle = false;
 };
 
-// The labels' dark ink on the light panel.
-constexpr engine::Color kInk(0.2f, 0.16f, 0.12f, 1.0f);
 // Narrower than the narrowest window the game opens (540 pixels), so no popup reaches the screen's edge.
 constexpr engine::Vector2 kPanelSize{520.0f, 360.0f};
 
@@ -50,7 +49,7 @@ engine::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size) {
 
 // Dark on the light panel; a caption passes its own size and colour.
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 at,
-                    engine::Vector2 size = {480.0f, 60.0f}, const engine::Color& colour = kInk) {
+                    engine::Vector2 size = {480.0f, 60.0f}, const engine::Color& colour = kPopupInk) {
     auto& object = parent.CreateChild(std::move(name));
     Rect(object, size).SetAnchoredPosition(at);
     auto& label = object.AddComponent<engine::Text>();
@@ -64,14 +63,12 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
 // asked).
 engine::Text& DialogLabel(engine::GameObject& parent, std::string name, const std::string& textOrKey,
                           bool localized, engine::Vector2 at, engine::Vector2 size = {480.0f, 60.0f},
-                          const engine::Color& colour = kInk, bool waving = false) {
+                          const engine::Color& colour = kPopupInk, bool waving = false) {
     engine::Text& label =
         Label(parent, std::move(name), localized ? std::string() : textOrKey, at, size, colour);
     if (localized) {
-        auto& localizedText = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
-        localizedText.text = &label;
-        localizedText.waveBool = waving;
-        localizedText.SetKey(textOrKey);
+        Localize(label, textOrKey);
+        label.GetGameObject().GetComponent<Lexmere::LocalizedTextMeshProUGUI>()->waveBool = waving;
     }
     return label;
 }
@@ -114,7 +111,7 @@ template <class Alert>
 Alert& BuildAlert(engine::GameObject& root, const DialogTexts& texts) {
     auto& popup = PopupRoot<Alert>(root);
     popup.SetTitleLabel(&DialogLabel(root, "Title", texts.title, texts.localized, {0.0f, 120.0f},
-                                     {480.0f, 60.0f}, kInk, texts.wavingTitle));
+                                     {480.0f, 60.0f}, kPopupInk, texts.wavingTitle));
     popup.SetMessageLabel(&DialogLabel(root, "Message", texts.message, texts.localized, {0.0f, 30.0f}));
     engine::Text* acceptCaption = nullptr;
     const float acceptX = texts.cancel.empty() ? 0.0f : 120.0f;
@@ -165,12 +162,6 @@ popups::ModalWithClosePopup& BuildModalWithCloseFrame(engine::GameObject& root,
 engine::Button& BuildCaptionedButton(engine::GameObject& parent, std::string name,
                                      const std::string& captionKey, engine::Vector2 at) {
     return MakeButton(parent, std::move(name), captionKey, at, nullptr, true);
-}
-
-void LocalizeLabel(engine::Text& label, const std::string& key) {
-    auto& localizedText = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
-    localizedText.text = &label;
-    localizedText.SetKey(key);
 }
 
 void RegisterPopupPrefabs(engine::PrefabRegistry& registry) {

@@ -36,7 +36,5 @@ Quillmoss::CentrilizedManager::ModalWithClosePopup& BuildModalWithCloseFrame(eng
 // A dialog button whose caption is the text of `captionKey` in the player's language.
 engine::Button& BuildCaptionedButton(engine::GameObject& parent, std::string name,
                                      const std::string& captionKey, engine::Vector2 at);
-// Shows the text of `key` in the player's language on `label`.
-void LocalizeLabel(engine::Text& label, const std::string& key);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/prefabs/popups/PopupParts.h"
 #include "content/prefabs/popups/PopupPrefabs.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -43,8 +44,8 @@ void BuildPopup(engine::GameObject& root) {
     if (engine::Transform* accept = root.GetTransform().Find("AcceptButton")) {
         accept->GetGameObject().SetActive(false);
     }
-    LocalizeLabel(*popup.title(), "RATE_TITLE");
-    LocalizeLabel(*popup.message(), "RATE_MESSAGE");
+    Localize(*popup.title(), "RATE_TITLE");
+    Localize(*popup.message(), "RATE_MESSAGE");
     popup.rateItButton = &BuildCaptionedButton(root, "RateItButton", "RATE_NOW", {0.0f, 10.0f});
     popup.remindMeLaterButton =
         &BuildCaptionedButton(root, "RemindMeLaterButton", "RATE_LATER", {0.0f, -90.0f});
