@@ -1,6 +1,7 @@
 #include "platform/engine/analytics/Analytics.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,23 @@ using SinkSlot = ServiceSlot<AnalyticsSink>;
 
 struct Switch {
     std::atomic<bool> enabled{true};
+    std::atomic<bool> deviceStats{true};
+    std::atomic<bool> performanceReporting{true};
+    std::atomic<bool> limitUserTracking{false};
+    std::mutex userIdLock;
+    std::string userId = "engine-user-0000";
 };
+
+bool Read(std::atomic<bool> Switch::*flag, bool whenNoEngine) {
+    const Switch* analytics = FindSharedPerRun<Switch>();
+    return analytics == nullptr ? whenNoEngine : (analytics->*flag).load();
+}
+
+void Write(std::atomic<bool> Switch::*flag, bool value) {
+    if (Engine::TryCurrent() != nullptr) {
+        (SharedPerRun<Switch>().*flag).store(value);
+    }
+}
 
 AnalyticsResult Send(const AnalyticsEvent& event) {
     if (!Analytics::Enabled()) {
@@ -29,13 +46,51 @@ AnalyticsResult Send(const AnalyticsEvent& event) {
 }  // namespace
 
 bool Analytics::Enabled() {
-    const Switch* analytics = FindSharedPerRun<Switch>();
-    return analytics == nullptr || analytics->enabled.load();
+    return Read(&Switch::enabled, true);
 }
 
 void Analytics::SetEnabled(bool enabled) {
+    Write(&Switch::enabled, enabled);
+}
+
+bool Analytics::DeviceStatsEnabled() {
+    return Read(&Switch::deviceStats, true);
+}
+
+void Analytics::SetDeviceStatsEnabled(bool enabled) {
+    Write(&Switch::deviceStats, enabled);
+}
+
+bool Analytics::PerformanceReportingEnabled() {
+    return Read(&Switch::performanceReporting, true);
+}
+
+void Analytics::SetPerformanceReportingEnabled(bool enabled) {
+    Write(&Switch::performanceReporting, enabled);
+}
+
+bool Analytics::LimitUserTracking() {
+    return Read(&Switch::limitUserTracking, false);
+}
+
+void Analytics::SetLimitUserTracking(bool limited) {
+    Write(&Switch::limitUserTracking, limited);
+}
+
+std::string Analytics::UserId() {
+    Switch* analytics = FindSharedPerRun<Switch>();
+    if (analytics == nullptr) {
+        return {};
+    }
+    const std::scoped_lock lock(analytics->userIdLock);
+    return analytics->userId;
+}
+
+void Analytics::SetUserId(std::string userId) {
     if (Engine::TryCurrent() != nullptr) {
-        SharedPerRun<Switch>().enabled.store(enabled);
+        Switch& analytics = SharedPerRun<Switch>();
+        const std::scoped_lock lock(analytics.userIdLock);
+        analytics.userId = std::move(userId);
     }
 }
 

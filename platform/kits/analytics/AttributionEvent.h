@@ -25,10 +25,15 @@ public:
         partnerParameters_.emplace_back(std::move(key), std::move(value));
     }
     void SetRevenue(double amount, std::string currency) { revenue_ = Revenue{amount, std::move(currency)}; }
+    // A purchase's store receipt and transaction id, which the service verifies the revenue by.
+    void SetReceipt(std::string receipt) { receipt_ = std::move(receipt); }
+    void SetTransactionId(std::string transactionId) { transactionId_ = std::move(transactionId); }
 
     [[nodiscard]] const std::string& Token() const noexcept { return token_; }
     [[nodiscard]] const Parameters& PartnerParameters() const noexcept { return partnerParameters_; }
     [[nodiscard]] const std::optional<Revenue>& GetRevenue() const noexcept { return revenue_; }
+    [[nodiscard]] const std::string& Receipt() const noexcept { return receipt_; }
+    [[nodiscard]] const std::string& TransactionId() const noexcept { return transactionId_; }
 
     friend bool operator==(const AttributionEvent&, const AttributionEvent&) = default;
 
@@ -36,6 +41,8 @@ private:
     std::string token_;
     Parameters partnerParameters_;
     std::optional<Revenue> revenue_;
+    std::string receipt_;
+    std::string transactionId_;
 };
 
 }  // namespace kits
