@@ -11,6 +11,13 @@
 //     analytics:AdRevenue(Micros=50)
 //     attribution:xxxxxx(Error="0", Status="Completed") revenue 50 Coins
 //     engine:AdWatched(placement="IAPWindowAd")
+// The lines of `first`, then those of `second`.
+inline std::vector<std::string> Joined(std::vector<std::string> first,
+                                       const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 class AdsJournal {
 public:
     AdsJournal();

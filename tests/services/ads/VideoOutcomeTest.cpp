@@ -41,11 +41,6 @@ std::vector<std::string> RewardedReports(const std::string& placement, const std
 std::vector<std::string> CancelledReports(const std::string& answer) {
     return {"analytics:AdPlacement_Video" + Cancelled(), "attribution:" + kRewarded + Cancelled(), answer};
 }
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 const kits::AdPlacementInfo kDefaultPlacement{"DefaultRewardedVideo", "Coins", 50};
 const kits::AdPlacementInfo kBonusPlacement{"Bonus", "Coins", 50};
 const std::vector<Kit::Step> kNormalOrder{
