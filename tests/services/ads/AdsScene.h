@@ -5,7 +5,9 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/kits/ads/AdMediation.h"
+#include "platform/kits/ads/Offerwall.h"
 #include "platform/kits/ads/ScriptedAdMediationKit.h"
+#include "platform/kits/ads/ScriptedOfferwallKit.h"
 #include "platform/sys/NumberFormat.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/PlacementReward.h"
@@ -14,7 +16,8 @@
 #include "tests/support/EngineHarness.h"
 
 // A scene with the ad facade on its own object, over a wrapper (unless told otherwise) that talks to a
-// scripted ad kit, and a loader object; everything reported lands in one journal.
+// scripted ad kit, the offerwall holder over a scripted offerwall kit, the survey holder, and a loader
+// object; everything reported lands in one journal.
 class AdsScene {
 public:
     using Kit = kits::ScriptedAdMediationKit;
@@ -27,7 +30,10 @@ public:
 
     AdsScene() : AdsScene(Options{}) {}
     explicit AdsScene(Options options)
-        : harness(std::move(options.harness)), kit(InstalledKit()), withWrapper_(options.withWrapper) {}
+        : harness(std::move(options.harness)),
+          kit(Installed<kits::AdMediation, Kit>()),
+          offerwallKit(Installed<kits::Offerwall, kits::ScriptedOfferwallKit>()),
+          withWrapper_(options.withWrapper) {}
 
     // Makes the objects (the wrapper starts the kit in its creation step) and initialises the facade.
     void Build() {
@@ -37,6 +43,10 @@ public:
             wrapper = &object.AddComponent<AdsManager>();
             facade->_adsManager = wrapper;
         }
+        surveys = &object.AddComponent<TapResearchAdsManager>();
+        facade->_surveyManager = surveys;
+        offerwall = &engine::GameObject::Create("Offerwall").AddComponent<TapJoyOfferwall>();
+        facade->_offerwallManager = offerwall;
         loader = &engine::GameObject::Create("AdLoader");
         loader->SetActive(false);
         facade->loaderObject = loader;
@@ -56,16 +66,20 @@ public:
 
     EngineHarness harness;
     std::shared_ptr<Kit> kit;
+    std::shared_ptr<kits::ScriptedOfferwallKit> offerwallKit;
     AdsJournal journal;
     Quillmoss::CentrilizedManager::ToolAdsManager* facade = nullptr;
     AdsManager* wrapper = nullptr;
+    TapJoyOfferwall* offerwall = nullptr;
+    TapResearchAdsManager* surveys = nullptr;
     engine::GameObject* loader = nullptr;
 
 private:
-    static std::shared_ptr<Kit> InstalledKit() {
-        auto kit = std::make_shared<Kit>();
-        kits::AdMediation::UseKit(kit);
-        return kit;
+    template <class Facade, class Scripted>
+    static std::shared_ptr<Scripted> Installed() {
+        auto scripted = std::make_shared<Scripted>();
+        Facade::UseKit(scripted);
+        return scripted;
     }
 
     bool withWrapper_;
