@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game/LayerWiring.h"
+#include "app/game/LocalAdKit.h"
 #include "app/game/TerminationSignals.h"
 #include "content/prefabs/popups/PopupPrefabs.h"
 #include "content/prefabs/scenes/Scenes.h"
@@ -63,6 +64,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     // Off screen the front end chose SDL's silent driver, so the mix runs without a sound card.
     (void)desktop::InstallAudio();
     WireLayers();
+    InstallLocalAdKit();
     content::RegisterScenes(engine.GetSceneRegistry());
     content::RegisterPopupPrefabs(engine.GetPrefabs());
     engine::SceneManager::LoadScene(content::kStartScene);

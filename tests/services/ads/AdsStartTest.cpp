@@ -6,6 +6,7 @@
 #include "platform/engine/device/FixedSystemInfo.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
+#include "shell/locator/Zeni.h"
 #include "state/save/SaveManager.h"
 #include "tests/services/ads/AdsScene.h"
 #include "util/time/NTimeManager.h"
@@ -122,6 +123,54 @@ TEST(AdsRunTest, AVideoRequestRecordsTheGameClocksNow) {
     EXPECT_EQ(Quillmoss::VoveVuzuruzad::SaveManager::GetGlobalVar<sys::DateTime>("LastVideoAdShown", {}),
               Quillmoss::TimeManager::NTimeManager::CurrentTime());
     EXPECT_EQ(scene.kit->Calls().back(), "ShowRewardedVideo(IAPWindowAd)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdsSubscriptionTest, TheFacadeListensOnceAndNotWhileDisabled) {
+    AdsScene scene;
+    scene.kit->SetRewardedVideoAvailable(true);
+    scene.kit->Script(Kit::Request::ShowRewardedVideo,
+                      {{0, Kit::Rewarded({"Bonus", "Coins", 5})}, {0, Kit::Ended()}, {0, Kit::Closed()}});
+    scene.Build();
+    auto& zeni = engine::GameObject::Create("Zeni").AddComponent<Zeni>();
+    zeni.adsManager = scene.facade;
+    EXPECT_EQ(Zeni::Ads(), scene.facade);
+    // The locator's start initialises the facade a second time.
+    scene.harness.StepFrames(1);
+    EXPECT_TRUE(scene.facade->itsSubscribed);
+
+    scene.RequestVideo(1);
+    scene.harness.StepFrames(1);
+    EXPECT_EQ(scene.journal.Lines().size(), 6u);
+
+    scene.facade->SetEnabled(false);
+    EXPECT_FALSE(scene.facade->itsSubscribed);
+    EXPECT_TRUE(scene.wrapper->onVideoAdHasEnded.Empty());
+    EXPECT_TRUE(scene.wrapper->onAdAvaible.Empty());
+    EXPECT_TRUE(scene.offerwall->onOfferwallCreditAvaible.Empty());
+    EXPECT_TRUE(scene.surveys->onSurveyReward.Empty());
+
+    scene.facade->SetEnabled(true);
+    scene.facade->Init();
+    EXPECT_EQ(scene.wrapper->onVideoAdHasEnded.Count(), 1u);
+    EXPECT_EQ(scene.offerwall->onOfferwallCreditAvaible.Count(), 1u);
+}
+
+TEST(AdsSubscriptionTest, ARewardNobodyListensForReportsNoRevenue) {
+    AdsScene scene({.withWrapper = true, .harness = {}});
+    scene.kit->SetRewardedVideoAvailable(true);
+    scene.kit->Script(Kit::Request::ShowRewardedVideo, {{0, Kit::Rewarded({"Bonus", "Coins", 5})}});
+    auto& wrapper = engine::GameObject::Create("Ads").AddComponent<AdsManager>();
+
+    wrapper.ShowVideo("SkipTravel");
+    scene.harness.StepFrames(1);
+
+    EXPECT_TRUE(wrapper.videoended);
+    EXPECT_FALSE(wrapper.adPlaying);
+    EXPECT_TRUE(scene.journal.Lines().empty());
 }
 
 }  // namespace
