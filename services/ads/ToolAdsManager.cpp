@@ -58,72 +58,52 @@ void SendOutcome(std::string_view eventName, std::string_view placement, const O
 
 }  // namespace
 
-void ToolAdsManager::Init() {
-    ::AdsManager* wrapper = _adsManager.Get();
-    if (wrapper != nullptr && !itsSubscribed) {
-        SubscribeToWrapper(*wrapper);
+template <class Hook>
+void ToolAdsManager::ForEachWrapperHandler(::AdsManager& wrapper, const Hook& hook) {
+    hook(wrapper.onAdAvaible, &ToolAdsManager::OnAdAvailable);
+    hook(wrapper.onVideoAdHasEnded, &ToolAdsManager::OnVideoAdEnded);
+    hook(wrapper.onInterstitialClicEvent, &ToolAdsManager::OnInterstitialClicked);
+    hook(wrapper.onInterstitialLoaded, &ToolAdsManager::OnInterstitialLoaded);
+    hook(wrapper.onInterstitialOpened, &ToolAdsManager::OnInterstitialOpened);
+    hook(wrapper.onInterstitialClosed, &ToolAdsManager::OnInterstitialClosed);
+}
+
+template <class Hook>
+void ToolAdsManager::ForEachHolderHandler(const Hook& hook) {
+    if (TapJoyOfferwall* offerwall = _offerwallManager.Get()) {
+        hook(offerwall->onOfferwallCreditAvaible, &ToolAdsManager::OnOfferwallCredit);
     }
-    SubscribeToHolders();
+    if (TapResearchAdsManager* surveys = _surveyManager.Get()) {
+        hook(surveys->onSurveyAvailable, &ToolAdsManager::OnSurveyAvailable);
+        hook(surveys->onHotSurveyAvailable, &ToolAdsManager::OnHotSurveyAvailable);
+        hook(surveys->onSurveylOpen, &ToolAdsManager::OnSurveyOpened);
+        hook(surveys->onSurveyDismiss, &ToolAdsManager::OnSurveyDismissed);
+        hook(surveys->onSurveyReward, &ToolAdsManager::OnSurveyReward);
+    }
+}
+
+void ToolAdsManager::Init() {
+    const auto subscribe = [this](auto& event, auto handler) { event.Subscribe(this, handler); };
+    if (::AdsManager* wrapper = _adsManager.Get(); wrapper != nullptr && !itsSubscribed) {
+        ForEachWrapperHandler(*wrapper, subscribe);
+    }
+    // Once per facade, however often Init runs, so that a credit is offered once.
+    if (!holdersSubscribed_) {
+        ForEachHolderHandler(subscribe);
+        holdersSubscribed_ = true;
+    }
     itsSubscribed = true;
 }
 
 void ToolAdsManager::OnDisable() {
+    const auto unsubscribe = [this](auto& event, auto handler) { event.Unsubscribe(this, handler); };
     if (::AdsManager* wrapper = _adsManager.Get(); wrapper != nullptr && itsSubscribed) {
-        UnsubscribeFromWrapper(*wrapper);
+        ForEachWrapperHandler(*wrapper, unsubscribe);
     }
     itsSubscribed = false;
-    UnsubscribeFromHolders();
-}
-
-void ToolAdsManager::SubscribeToWrapper(::AdsManager& wrapper) {
-    wrapper.onAdAvaible.Subscribe(this, &ToolAdsManager::OnAdAvailable);
-    wrapper.onVideoAdHasEnded.Subscribe(this, &ToolAdsManager::OnVideoAdEnded);
-    wrapper.onInterstitialClicEvent.Subscribe(this, &ToolAdsManager::OnInterstitialClicked);
-    wrapper.onInterstitialLoaded.Subscribe(this, &ToolAdsManager::OnInterstitialLoaded);
-    wrapper.onInterstitialOpened.Subscribe(this, &ToolAdsManager::OnInterstitialOpened);
-    wrapper.onInterstitialClosed.Subscribe(this, &ToolAdsManager::OnInterstitialClosed);
-}
-
-void ToolAdsManager::UnsubscribeFromWrapper(::AdsManager& wrapper) {
-    wrapper.onAdAvaible.Unsubscribe(this, &ToolAdsManager::OnAdAvailable);
-    wrapper.onVideoAdHasEnded.Unsubscribe(this, &ToolAdsManager::OnVideoAdEnded);
-    wrapper.onInterstitialClicEvent.Unsubscribe(this, &ToolAdsManager::OnInterstitialClicked);
-    wrapper.onInterstitialLoaded.Unsubscribe(this, &ToolAdsManager::OnInterstitialLoaded);
-    wrapper.onInterstitialOpened.Unsubscribe(this, &ToolAdsManager::OnInterstitialOpened);
-    wrapper.onInterstitialClosed.Unsubscribe(this, &ToolAdsManager::OnInterstitialClosed);
-}
-
-void ToolAdsManager::SubscribeToHolders() {
     if (holdersSubscribed_) {
-        return;
-    }
-    holdersSubscribed_ = true;
-    if (TapJoyOfferwall* offerwall = _offerwallManager.Get()) {
-        offerwall->onOfferwallCreditAvaible.Subscribe(this, &ToolAdsManager::OnOfferwallCredit);
-    }
-    if (TapResearchAdsManager* surveys = _surveyManager.Get()) {
-        surveys->onSurveyAvailable.Subscribe(this, &ToolAdsManager::OnSurveyAvailable);
-        surveys->onHotSurveyAvailable.Subscribe(this, &ToolAdsManager::OnHotSurveyAvailable);
-        surveys->onSurveylOpen.Subscribe(this, &ToolAdsManager::OnSurveyOpened);
-        surveys->onSurveyDismiss.Subscribe(this, &ToolAdsManager::OnSurveyDismissed);
-        surveys->onSurveyReward.Subscribe(this, &ToolAdsManager::OnSurveyReward);
-    }
-}
-
-void ToolAdsManager::UnsubscribeFromHolders() {
-    if (!holdersSubscribed_) {
-        return;
-    }
-    holdersSubscribed_ = false;
-    if (TapJoyOfferwall* offerwall = _offerwallManager.Get()) {
-        offerwall->onOfferwallCreditAvaible.Unsubscribe(this, &ToolAdsManager::OnOfferwallCredit);
-    }
-    if (TapResearchAdsManager* surveys = _surveyManager.Get()) {
-        surveys->onSurveyAvailable.Unsubscribe(this, &ToolAdsManager::OnSurveyAvailable);
-        surveys->onHotSurveyAvailable.Unsubscribe(this, &ToolAdsManager::OnHotSurveyAvailable);
-        surveys->onSurveylOpen.Unsubscribe(this, &ToolAdsManager::OnSurveyOpened);
-        surveys->onSurveyDismiss.Unsubscribe(this, &ToolAdsManager::OnSurveyDismissed);
-        surveys->onSurveyReward.Unsubscribe(this, &ToolAdsManager::OnSurveyReward);
+        ForEachHolderHandler(unsubscribe);
+        holdersSubscribed_ = false;
     }
 }
 

@@ -72,10 +72,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void SubscribeToWrapper(::AdsManager& wrapper);
-    void UnsubscribeFromWrapper(::AdsManager& wrapper);
-    void SubscribeToHolders();
-    void UnsubscribeFromHolders();
+    // Hands every (event, handler) pair of the wrapper, or of the holders present, to `hook`, so that
+    // subscribing and unsubscribing go over the same list.
+    template <class Hook>
+    void ForEachWrapperHandler(::AdsManager& wrapper, const Hook& hook);
+    template <class Hook>
+    void ForEachHolderHandler(const Hook& hook);
 
     void OnAdAvailable(bool available);
     void OnVideoAdEnded(const kits::AdPlacementInfo& placement, bool completed, const std::string& requested,

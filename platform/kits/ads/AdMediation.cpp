@@ -1,9 +1,9 @@
 #include "platform/kits/ads/AdMediation.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/app/RunService.h"
+#include "platform/kits/ads/RunKit.h"
 
 namespace kits {
 namespace {
@@ -46,11 +46,7 @@ std::shared_ptr<AdMediationKit> AdMediation::InstalledKit() {
 }
 
 AdMediationKit& AdMediation::Kit() {
-    AdMediationKit* kit = Service::Current([] { return std::make_shared<SilentAdMediationKit>(); });
-    if (kit == nullptr) {
-        throw std::logic_error("AdMediation::Kit needs a running engine");
-    }
-    return *kit;
+    return InstalledOrSilentKit<AdMediationKit, SilentAdMediationKit>("AdMediation::Kit");
 }
 
 }  // namespace kits

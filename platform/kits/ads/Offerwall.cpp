@@ -1,9 +1,9 @@
 #include "platform/kits/ads/Offerwall.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/app/RunService.h"
+#include "platform/kits/ads/RunKit.h"
 
 namespace kits {
 namespace {
@@ -42,11 +42,7 @@ std::shared_ptr<OfferwallKit> Offerwall::InstalledKit() {
 }
 
 OfferwallKit& Offerwall::Kit() {
-    OfferwallKit* kit = Service::Current([] { return std::make_shared<SilentOfferwallKit>(); });
-    if (kit == nullptr) {
-        throw std::logic_error("Offerwall::Kit needs a running engine");
-    }
-    return *kit;
+    return InstalledOrSilentKit<OfferwallKit, SilentOfferwallKit>("Offerwall::Kit");
 }
 
 }  // namespace kits

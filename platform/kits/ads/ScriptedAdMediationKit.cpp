@@ -25,20 +25,6 @@ std::string_view UnitName(AdUnit unit) {
 
 }  // namespace
 
-void ScriptedAdMediationKit::Script(Request request, std::vector<Step> steps) {
-    scripts_.at(static_cast<std::size_t>(request)) = std::move(steps);
-}
-
-void ScriptedAdMediationKit::Play(Step step) {
-    PlayStep(player_, std::move(step), [this] { return listener_; });
-}
-
-void ScriptedAdMediationKit::PlayScript(Request request) {
-    for (const Step& step : scripts_.at(static_cast<std::size_t>(request))) {
-        Play(step);
-    }
-}
-
 void ScriptedAdMediationKit::SetMetaData(std::string_view key, std::string_view value) {
     Record("SetMetaData(" + std::string(key) + ", " + std::string(value) + ")");
 }

@@ -1,50 +1,39 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/engine/json/Json.h"
 #include "platform/kits/ads/AdMediationKit.h"
-#include "platform/kits/ads/KitCallbackPlayer.h"
 #include "platform/kits/ads/ScriptedStep.h"
 
 namespace kits {
 
-// A local ad-mediation kit that does what it is told: it records every call in order, answers the
-// availability it was given, and plays for each request the callbacks scripted for that kind of request,
-// each at its own frame (or after its real seconds) counted from the request. No network.
+enum class ScriptedAdRequest {
+    ShowRewardedVideo,
+    LoadInterstitial,
+    ShowInterstitial,
+    ShowOfferwall,
+    GetOfferwallCredits
+};
+
+// A local ad-mediation kit that does what it is told: it records every call in order
+// ("SetMetaData(do_not_sell, true)"), answers the availability it was given, and plays for each request the
+// callbacks scripted for that kind of request, each at its own frame (or after its real seconds) counted
+// from the request. No network.
 //
 //     auto kit = std::make_shared<ScriptedAdMediationKit>();
 //     kits::AdMediation::UseKit(kit);
 //     kit->SetRewardedVideoAvailable(true);
 //     kit->Script(Request::ShowRewardedVideo, {{1, Kit::Rewarded({"Bonus", "Coins", 50})},
 //                                              {1, Kit::Ended()}, {2, Kit::Closed()}});
-class ScriptedAdMediationKit final : public AdMediationKit {
+class ScriptedAdMediationKit final : public AdMediationKit,
+                                     public ScriptedKitCore<AdMediationListener, ScriptedAdRequest, 5> {
 public:
-    using Step = ScriptedStep<AdMediationListener>;
-    using Callback = std::function<void(AdMediationListener&)>;
-    enum class Request {
-        ShowRewardedVideo,
-        LoadInterstitial,
-        ShowInterstitial,
-        ShowOfferwall,
-        GetOfferwallCredits
-    };
+    using Request = ScriptedAdRequest;
 
-    // Replaces what each later request of that kind plays; no steps: the request plays nothing.
-    void Script(Request request, std::vector<Step> steps);
-    // Plays a callback of the kit's own (an availability change), counted from now.
-    void Play(Step step);
     void SetRewardedVideoAvailable(bool available) noexcept { videoAvailable_ = available; }
     void SetInterstitialReady(bool ready) noexcept { interstitialReady_ = ready; }
     void SetOfferwallAvailable(bool available) noexcept { offerwallAvailable_ = available; }
-
-    // Every call but the availability queries, as "Name(arguments)": "SetMetaData(do_not_sell, true)".
-    [[nodiscard]] const std::vector<std::string>& Calls() const noexcept { return calls_; }
-    void ClearCalls() { calls_.clear(); }
 
     // The callbacks a step can play.
     [[nodiscard]] static Callback Opened();
@@ -86,18 +75,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    static constexpr std::size_t kRequestKinds = 5;
-
-    void Record(std::string call) { calls_.push_back(std::move(call)); }
-    void PlayScript(Request request);
-
-    AdMediationListener* listener_ = nullptr;
     bool videoAvailable_ = false;
     bool interstitialReady_ = false;
     bool offerwallAvailable_ = false;
-    std::vector<std::string> calls_;
-    std::array<std::vector<Step>, kRequestKinds> scripts_;
-    KitCallbackPlayer player_;
 };
 
 }  // namespace kits

@@ -4,20 +4,6 @@
 
 namespace kits {
 
-void ScriptedOfferwallKit::Script(Request request, std::vector<Step> steps) {
-    scripts_.at(static_cast<std::size_t>(request)) = std::move(steps);
-}
-
-void ScriptedOfferwallKit::Play(Step step) {
-    PlayStep(player_, std::move(step), [this] { return listener_; });
-}
-
-void ScriptedOfferwallKit::PlayScript(Request request) {
-    for (const Step& step : scripts_.at(static_cast<std::size_t>(request))) {
-        Play(step);
-    }
-}
-
 void ScriptedOfferwallKit::Connect() {
     Record("Connect()");
     PlayScript(Request::Connect);
