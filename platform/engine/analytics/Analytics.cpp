@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/app/ServiceSlot.h"
+#include "platform/sys/Guid.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,8 @@ struct Switch {
     std::atomic<bool> performanceReporting{true};
     std::atomic<bool> limitUserTracking{false};
     std::mutex userIdLock;
-    std::string userId = "engine-user-0000";
+    // Made at the first read.
+    std::string userId;
 };
 
 bool Read(std::atomic<bool> Switch::*flag, bool whenNoEngine) {
@@ -78,12 +80,15 @@ void Analytics::SetLimitUserTracking(bool limited) {
 }
 
 std::string Analytics::UserId() {
-    Switch* analytics = FindSharedPerRun<Switch>();
-    if (analytics == nullptr) {
+    if (Engine::TryCurrent() == nullptr) {
         return {};
     }
-    const std::scoped_lock lock(analytics->userIdLock);
-    return analytics->userId;
+    Switch& analytics = SharedPerRun<Switch>();
+    const std::scoped_lock lock(analytics.userIdLock);
+    if (analytics.userId.empty()) {
+        analytics.userId = sys::Guid::NewGuid().ToString("N");
+    }
+    return analytics.userId;
 }
 
 void Analytics::SetUserId(std::string userId) {

@@ -31,7 +31,7 @@ public:
     // The limit on user tracking, off at the start of each run.
     [[nodiscard]] static bool LimitUserTracking();
     static void SetLimitUserTracking(bool limited);
-    // The engine analytics' own id of this installation; "" with no engine running.
+    // The engine analytics' own id, made at the first read of a run; "" with no engine running.
     [[nodiscard]] static std::string UserId();
     static void SetUserId(std::string userId);
 
