@@ -12,8 +12,8 @@
 #include "platform/kits/analytics/AttributionEvent.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/consent/CCPA.h"
-#include "shell/settings/ContactHelp.h"
 #include "state/keys/KeysFile.h"
+#include "util/ids/ScrambledId.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void AdsManager::StartKit(kits::AdMediationKit& kit) {
         }
     } else {
         // The same fixed reordering of the device id that analytics and support know the player by.
-        kit.SetUserId(ContactHelp::SupportId(engine::SystemInfo::DeviceUniqueIdentifier()));
+        kit.SetUserId(Quillmoss::ScrambledId(engine::SystemInfo::DeviceUniqueIdentifier()));
     }
     engine::PlayerPrefs::SetString("ADID", "");
     kit.EnableClientSideCallbacks();

@@ -1,5 +1,6 @@
 #include "tests/services/ads/AdsJournal.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/kits/analytics/Attribution.h"
 #include "platform/kits/analytics/AttributionKit.h"
+#include "platform/kits/analytics/DependencyStatus.h"
 #include "platform/sys/NumberFormat.h"
 
 namespace {
@@ -27,6 +29,11 @@ std::string Quoted(const std::string& text) {
 class JournalAnalyticsKit final : public kits::AnalyticsKit {
 public:
     explicit JournalAnalyticsKit(Lines lines) : lines_(std::move(lines)) {}
+    void CheckDependencies(std::function<void(kits::DependencyStatus)> answer) override {
+        answer(kits::DependencyStatus::Available);
+    }
+    void SetAnalyticsCollectionEnabled(bool /*enabled*/) override {}
+    void SetSessionTimeoutDuration(sys::TimeSpan /*timeout*/) override {}
     void LogEvent(std::string_view name, std::span<const kits::AnalyticsParameter> parameters) override {
         std::string line = "analytics:" + std::string(name) + "(";
         for (std::size_t i = kCommonParameters; i < parameters.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "services/ads/PlacementReward.h"
 #include "services/ads/ToolAdsManager.h"
 #include "tests/services/ads/AdsJournal.h"
+#include "tests/services/analytics/StartedAnalytics.h"
 #include "tests/support/EngineHarness.h"
 
 // A scene with the ad facade on its own object, over a wrapper (unless told otherwise) that talks to a
@@ -33,7 +34,11 @@ public:
         : harness(std::move(options.harness)),
           kit(Installed<kits::AdMediation, Kit>()),
           offerwallKit(Installed<kits::Offerwall, kits::ScriptedOfferwallKit>()),
-          withWrapper_(options.withWrapper) {}
+          withWrapper_(options.withWrapper) {
+        // The analytics start, so that reports reach the journal rather than wait for it.
+        StartAnalytics(harness);
+        journal.Clear();
+    }
 
     // Makes the objects (the wrapper starts the kit in its creation step) and initialises the facade.
     void Build() {
