@@ -4,7 +4,7 @@
 
 #include "platform/engine/json/Json.h"
 #include "platform/kits/ads/AdMediationKit.h"
-#include "platform/kits/ads/ScriptedStep.h"
+#include "platform/kits/ads/ScriptedKitCore.h"
 
 namespace kits {
 

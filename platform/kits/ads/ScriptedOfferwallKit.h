@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/kits/ads/OfferwallKit.h"
-#include "platform/kits/ads/ScriptedStep.h"
+#include "platform/kits/ads/ScriptedKitCore.h"
 
 namespace kits {
 
