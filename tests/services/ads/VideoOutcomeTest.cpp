@@ -142,4 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
                               RewardedReports("DoubleReward", "answer 2: true DoubleReward/Coins/50"))}),
     [](const ::testing::TestParamInfo<OutcomeCase>& param) { return param.param.name; });
 
+TEST(LateRewardTest, AVideoEndedAndClosedWaitsFiveSecondsForItsReward) {
+    AdsScene scene;
+    scene.kit->SetRewardedVideoAvailable(true);
+    scene.kit->Script(Kit::Request::ShowRewardedVideo, {{1, Kit::Ended()}, {1, Kit::Closed()}});
+    scene.Build();
+
+    scene.RequestVideo(1);
+    scene.harness.StepSeconds(4.0);
+    EXPECT_TRUE(scene.journal.Lines().empty());
+
+    scene.kit->Play({0, Kit::Rewarded(kDefaultPlacement)});
+    scene.harness.StepSeconds(2.0);
+    EXPECT_EQ(scene.journal.Lines(), RewardedReports("IAPWindowAd", "answer 1: true IAPWindowAd/Coins/50"));
+    EXPECT_EQ(engine::Screen::Orientation(), ScreenOrientation::Portrait);
+}
+
 }  // namespace
