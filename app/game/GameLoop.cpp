@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game/LayerWiring.h"
+#include "app/game/LocalAdKit.h"
 #include "app/game/LocalStoreInstallation.h"
 #include "app/game/TerminationSignals.h"
 #include "content/prefabs/popups/PopupPrefabs.h"
@@ -65,6 +66,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     (void)desktop::InstallAudio();
     WireLayers();
     InstallLocalStore(options.dataDir);
+    InstallLocalAdKit();
     content::RegisterScenes(engine.GetSceneRegistry());
     content::RegisterPopupPrefabs(engine.GetPrefabs());
     engine::SceneManager::LoadScene(content::kStartScene);

@@ -22,6 +22,17 @@ public:
             std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
         return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
     }
+
+    TimeSpan CurrentUtcOffset() const override { return detail::UtcOffsetAtUtc(UtcNow().Ticks()); }
+
+    // Daylight saving only ever adds to the standard offset, in either hemisphere, so the standard one is
+    // the smaller of midwinter's and midsummer's.
+    TimeSpan BaseUtcOffset() const override {
+        const int year = UtcNow().Year();
+        const TimeSpan january = detail::UtcOffsetAtUtc(DateTime(year, 1, 15).Ticks());
+        const TimeSpan july = detail::UtcOffsetAtUtc(DateTime(year, 7, 15).Ticks());
+        return january < july ? january : july;
+    }
 };
 
 // The clock is process-wide by nature (DateTime::Now is static, and sys sits below the engine, so it
@@ -74,7 +85,9 @@ ClockSourceOverride::~ClockSourceOverride() {
 }
 
 FixedClock::FixedClock(DateTime localNow, TimeSpan utcOffset)
-    : localNow_(DateTime::SpecifyKind(localNow, DateTimeKind::Local)), utcOffset_(utcOffset) {}
+    : localNow_(DateTime::SpecifyKind(localNow, DateTimeKind::Local)),
+      utcOffset_(utcOffset),
+      baseUtcOffset_(utcOffset) {}
 
 DateTime FixedClock::LocalNow() const {
     const std::lock_guard lock(mutex_);
@@ -82,7 +95,24 @@ DateTime FixedClock::LocalNow() const {
 }
 
 DateTime FixedClock::UtcNow() const {
-    return DateTime::SpecifyKind(LocalNow() - utcOffset_, DateTimeKind::Utc);
+    const std::lock_guard lock(mutex_);
+    return DateTime::SpecifyKind(localNow_ - utcOffset_, DateTimeKind::Utc);
+}
+
+TimeSpan FixedClock::CurrentUtcOffset() const {
+    const std::lock_guard lock(mutex_);
+    return utcOffset_;
+}
+
+TimeSpan FixedClock::BaseUtcOffset() const {
+    const std::lock_guard lock(mutex_);
+    return baseUtcOffset_;
+}
+
+void FixedClock::SetUtcOffsets(TimeSpan current, TimeSpan base) {
+    const std::lock_guard lock(mutex_);
+    utcOffset_ = current;
+    baseUtcOffset_ = base;
 }
 
 void FixedClock::Set(DateTime localNow) {
@@ -93,6 +123,14 @@ void FixedClock::Set(DateTime localNow) {
 void FixedClock::Advance(TimeSpan by) {
     const std::lock_guard lock(mutex_);
     localNow_ = localNow_ + by;
+}
+
+TimeSpan LocalUtcOffsetNow() {
+    return CurrentSource()->CurrentUtcOffset();
+}
+
+TimeSpan LocalBaseUtcOffset() {
+    return CurrentSource()->BaseUtcOffset();
 }
 
 DateTime DateTime::Now() {

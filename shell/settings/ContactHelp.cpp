@@ -1,8 +1,6 @@
 #include "shell/settings/ContactHelp.h"
 
-#include <cstddef>
 #include <fmt/format.h>
-#include <vector>
 
 #include "platform/engine/app/Application.h"
 #include "platform/engine/device/SystemInfo.h"
@@ -15,6 +13,7 @@
 #include "shell/localization/LanguageDetect.h"
 #include "shell/localization/Localization.h"
 #include "shell/settings/SupportLinks.h"
+#include "util/ids/ScrambledId.h"
 
 namespace {
 
@@ -39,16 +38,7 @@ void ContactHelp::Start() {
 }
 
 std::string ContactHelp::SupportId(std::string_view deviceIdentifier) {
-    std::vector<char> remaining(deviceIdentifier.begin(), deviceIdentifier.end());
-    std::string id;
-    for (std::size_t k = 0; !remaining.empty(); ++k) {
-        const std::size_t index = k % remaining.size();
-        if (remaining[index] != '-') {
-            id.push_back(remaining[index]);
-        }
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-    return id;
+    return Quillmoss::ScrambledId(deviceIdentifier);
 }
 
 std::string ContactHelp::MyEscapeURL(std::string_view text) {

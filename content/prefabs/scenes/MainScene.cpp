@@ -2,6 +2,7 @@
 
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/popups/SettingsPopup.h"
+#include "content/prefabs/scenes/AdsService.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/PurchaseService.h"
@@ -90,6 +91,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     AddNotificationManager(zeni);
     AddIAPManager(zeni);
     AddRatingAndShare(zeni, canvas, popups);
+    AddAdsManagers(zeni);
 }
 
 }  // namespace content

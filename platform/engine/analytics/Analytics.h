@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/analytics/AnalyticsData.h"
@@ -22,6 +23,17 @@ public:
     // With no engine running it reads on, and setting it does nothing.
     [[nodiscard]] static bool Enabled();
     static void SetEnabled(bool enabled);
+    // What the engine reports of itself besides custom events; both on at the start of each run.
+    [[nodiscard]] static bool DeviceStatsEnabled();
+    static void SetDeviceStatsEnabled(bool enabled);
+    [[nodiscard]] static bool PerformanceReportingEnabled();
+    static void SetPerformanceReportingEnabled(bool enabled);
+    // The limit on user tracking, off at the start of each run.
+    [[nodiscard]] static bool LimitUserTracking();
+    static void SetLimitUserTracking(bool limited);
+    // The engine analytics' own id, made at the first read of a run; "" with no engine running.
+    [[nodiscard]] static std::string UserId();
+    static void SetUserId(std::string userId);
 
     // Throws std::logic_error when no engine runs.
     static void UseSink(std::shared_ptr<AnalyticsSink> sink);

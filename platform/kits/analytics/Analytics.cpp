@@ -1,5 +1,6 @@
 #include "platform/kits/analytics/Analytics.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/engine/app/ServiceSlot.h"
@@ -17,6 +18,29 @@ void Analytics::UseKit(std::shared_ptr<AnalyticsKit> kit) {
 
 std::shared_ptr<AnalyticsKit> Analytics::InstalledKit() {
     return KitSlot::Installed();
+}
+
+void Analytics::CheckDependencies(std::function<void(DependencyStatus)> answer) {
+    if (const auto kit = KitSlot::Installed()) {
+        kit->CheckDependencies(std::move(answer));
+    }
+}
+
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    if (const auto kit = KitSlot::Installed()) {
+        kit->SetAnalyticsCollectionEnabled(enabled);
+    }
+}
+
+void Analytics::SetSessionTimeoutDuration(sys::TimeSpan timeout) {
+    if (const auto kit = KitSlot::Installed()) {
+        kit->SetSessionTimeoutDuration(timeout);
+    }
+}
+
+void Analytics::LogEvent(std::string_view name, std::string_view parameterName, double value) {
+    const AnalyticsParameter parameter{std::string(parameterName), value};
+    LogEvent(name, std::span(&parameter, 1));
 }
 
 void Analytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {

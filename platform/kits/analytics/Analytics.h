@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
 
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/kits/analytics/AnalyticsParameter.h"
+#include "platform/kits/analytics/DependencyStatus.h"
+#include "platform/sys/TimeSpan.h"
 
 namespace kits {
 
@@ -21,7 +24,19 @@ public:
     // The kit installed through UseKit, or null while calls go nowhere.
     [[nodiscard]] static std::shared_ptr<AnalyticsKit> InstalledKit();
 
+    // The kit's standard events and their parameters.
+    static constexpr std::string_view EventLogin = "login";
+    static constexpr std::string_view EventJoinGroup = "join_group";
+    static constexpr std::string_view ParameterGroupId = "group_id";
+    static constexpr std::string_view UserPropertySignUpMethod = "sign_up_method";
+
+    // With no kit installed the check is never answered, as a kit that never starts.
+    static void CheckDependencies(std::function<void(DependencyStatus)> answer);
+    static void SetAnalyticsCollectionEnabled(bool enabled);
+    static void SetSessionTimeoutDuration(sys::TimeSpan timeout);
     static void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters = {});
+    // An event with one real parameter.
+    static void LogEvent(std::string_view name, std::string_view parameterName, double value);
     static void SetUserProperty(std::string_view name, std::string_view value);
     static void SetUserId(std::string_view userId);
 };

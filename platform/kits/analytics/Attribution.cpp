@@ -25,4 +25,10 @@ void Attribution::TrackEvent(const AttributionEvent& event) {
     }
 }
 
+void Attribution::ForgetMe() {
+    if (const auto kit = KitSlot::Installed()) {
+        kit->ForgetMe();
+    }
+}
+
 }  // namespace kits

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] static std::shared_ptr<AttributionKit> InstalledKit();
 
     static void TrackEvent(const AttributionEvent& event);
+    static void ForgetMe();
 };
 
 }  // namespace kits

@@ -11,6 +11,8 @@ public:
     virtual ~AttributionKit() = default;
 
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+    // Asks the service to erase what it holds of this device.
+    virtual void ForgetMe() = 0;
 
 protected:
     AttributionKit() = default;

@@ -1,5 +1,7 @@
 #include "platform/kits/analytics/RecordingAttributionKit.h"
 
+#include <atomic>
+
 #include "platform/engine/threading/SynchronizedList.h"
 
 namespace kits {
@@ -7,8 +9,10 @@ namespace kits {
 class RecordingAttributionKit::Recorder final : public AttributionKit {
 public:
     void TrackEvent(const AttributionEvent& event) override { events.Append(event); }
+    void ForgetMe() override { forgetMeRequests.fetch_add(1); }
 
     engine::SynchronizedList<AttributionEvent> events;
+    std::atomic<int> forgetMeRequests{0};
 };
 
 RecordingAttributionKit::RecordingAttributionKit()
@@ -20,6 +24,10 @@ std::vector<AttributionEvent> RecordingAttributionKit::Events() const {
 
 std::size_t RecordingAttributionKit::Count() const {
     return recorder_->events.Size();
+}
+
+int RecordingAttributionKit::ForgetMeRequests() const {
+    return recorder_->forgetMeRequests.load();
 }
 
 void RecordingAttributionKit::Clear() {

@@ -19,6 +19,8 @@ public:
 
     [[nodiscard]] std::vector<AttributionEvent> Events() const;
     [[nodiscard]] std::size_t Count() const;
+    // How many forget-me requests were made.
+    [[nodiscard]] int ForgetMeRequests() const;
     void Clear();
 
 private:

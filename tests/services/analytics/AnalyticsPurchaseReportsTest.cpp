@@ -12,6 +12,7 @@
 #include "services/analytics/AnalyticsPurchaseReports.h"
 #include "state/save/SaveManager.h"
 #include "state/stores/PurchaseReports.h"
+#include "tests/services/analytics/StartedAnalytics.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -21,7 +22,12 @@ using Quillmoss::VoveVuzuruzad::SaveManager;
 
 class AnalyticsPurchaseReportsTest : public ::testing::Test {
 protected:
-    void SetUp() override { PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>()); }
+    void SetUp() override {
+        StartAnalytics(harness);
+        analytics.Clear();
+        engineAnalytics.Clear();
+        PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>());
+    }
 
     EngineHarness harness;
     kits::RecordingAnalyticsKit analytics;

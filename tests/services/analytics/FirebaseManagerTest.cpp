@@ -6,12 +6,14 @@
 
 #include "platform/engine/analytics/AnalyticsData.h"
 #include "platform/engine/analytics/RecordingAnalyticsSink.h"
+#include "platform/engine/device/FixedSystemInfo.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/kits/analytics/AnalyticsParameter.h"
 #include "platform/kits/analytics/RecordingAnalyticsKit.h"
 #include "services/analytics/FirebaseManager.h"
 #include "state/save/DeclaredVariables.h"
 #include "state/save/SaveManager.h"
+#include "tests/services/analytics/StartedAnalytics.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -20,10 +22,18 @@ using kits::AnalyticsParameter;
 using Quillmoss::VoveVuzuruzad::SaveManager;
 namespace DeclaredVariables = Quillmoss::VoveVuzuruzad::DeclaredVariables;
 
-// The game's own catalogue, where "System:Level" is declared.
+// The game's own catalogue, where "System:Level" is declared. The analytics have started, on a device
+// without an identifier, so the user id stays empty.
 class FirebaseManagerTest : public ::testing::Test {
 protected:
+    FirebaseManagerTest() {
+        StartAnalytics(harness);
+        analytics.Clear();
+        engineAnalytics.Clear();
+    }
+
     EngineHarness harness;
+    engine::FixedSystemInfo device;
     kits::RecordingAnalyticsKit analytics;
     engine::RecordingAnalyticsSink engineAnalytics;
 };
