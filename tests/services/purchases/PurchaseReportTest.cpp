@@ -11,6 +11,7 @@
 #include "services/purchases/PurchaseReceipt.h"
 #include "services/purchases/ZeniStoreManager.h"
 #include "state/keys/KeysFile.h"
+#include "tests/services/analytics/StartedAnalytics.h"
 #include "tests/services/purchases/PurchaseScene.h"
 #include "tests/support/EngineHarness.h"
 #include "util/time/NTimeManager.h"
@@ -38,6 +39,10 @@ TEST_P(PurchaseReportTest, ReportsBeforeTheGrantOnlyWithConsentAndNeverTheVipPro
     kits::RecordingAttributionKit attribution;
     const auto store = PurchaseScene::InstallStore(harness.DataPath());
     engine::GameObject::Create("TimeManager").AddComponent<Quillmoss::TimeManager::NTimeManager>();
+    // Started analytics send at once rather than queue; what the start itself sent is not this test's.
+    StartAnalytics(harness);
+    analytics.Clear();
+    attribution.Clear();
     auto& storeManager = engine::GameObject::Create("Store").AddComponent<ZeniStore::ZeniStoreManager>();
     storeManager.Initialize(
         {{"a.b.pack2", kits::ProductType::Consumable}, {"a.b.vip", kits::ProductType::Consumable}});

@@ -27,6 +27,7 @@
 #include "shell/localization/Localization.h"
 #include "shell/locator/Zeni.h"
 #include "state/keys/KeysFile.h"
+#include "tests/services/analytics/StartedAnalytics.h"
 #include "tests/services/share/PaintedFrame.h"
 #include "tests/support/EngineHarness.h"
 
@@ -167,6 +168,9 @@ TEST_F(ScreenshotAndShareTest, TheSecondCameraShotReadsItsRenderTextureAndHandsT
 
 TEST_F(ScreenshotAndShareTest, TheShareManagerReportsAShareIntentWithItsScreen) {
     kits::RecordingAnalyticsKit analytics;
+    // Started analytics send at once rather than queue; what the start itself sent is not this test's.
+    StartAnalytics(harness);
+    analytics.Clear();
     auto& manager = engine::GameObject::Create("Share").AddComponent<ShareManager>();
     manager.mainScreenshot = bfd;
     auto& zeni = engine::GameObject::Create("Zeni").AddComponent<Zeni>();
