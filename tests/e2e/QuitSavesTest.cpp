@@ -103,20 +103,21 @@ TEST_F(QuitSavesTest, AMigratedSaveSurvivesAQuitOneSecondAfterTheStart) {
 
 // The back key asks whether to leave; a second press closes the question; asked again, accepting quits
 // with exit code 0 and the save written. The scripted frames count from the start of the run: the main
-// scene is up, and its opening uncover (which holds input back) over, long before frame 300, even in a
-// slow sanitized build.
+// scene is up, and its opening uncover (which holds input back) over, long before frame 150. Frames are
+// fixed steps, but each takes real time to draw: a sanitized build on a busy machine needs a minute or
+// more for these few hundred.
 TEST_F(QuitSavesTest, AcceptingTheExitQuestionQuitsCleanlyWithTheSaveWritten) {
     const std::filesystem::path input = folder / "exit.input";
-    std::ofstream(input) << "300 key down Escape\n301 key up Escape\n"
-                            "360 key down Escape\n361 key up Escape\n"
-                            "420 key down Escape\n421 key up Escape\n"
-                            "480 pointer move 390 590\n481 pointer down 390 590\n483 pointer up 390 590\n";
+    std::ofstream(input) << "150 key down Escape\n151 key up Escape\n"
+                            "210 key down Escape\n211 key up Escape\n"
+                            "270 key down Escape\n271 key up Escape\n"
+                            "330 pointer move 390 590\n331 pointer down 390 590\n333 pointer up 390 590\n";
     {
         DriverProcess driver(RAILWICK_SAVE_DRIVER,
                              Arguments({"write", std::string(kTickets), "504"}, {"--input", input.string()}),
                              ErrorLog());
-        ASSERT_EQ(driver.NextReport(20s), "written 504");
-        (void)driver.RemainingReports(30s);
+        ASSERT_EQ(driver.NextReport(60s), "written 504");
+        (void)driver.RemainingReports(150s);
         // Still running means the click did not quit: then it ends by the signal, not with 0.
         driver.Signal(SIGKILL);
         EXPECT_EQ(driver.Wait(), 0);
