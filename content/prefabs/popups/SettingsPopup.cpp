@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -65,13 +66,6 @@ void RegisterReminderChannels() {
     kits::LocalNotifications::RegisterChannel({"reward_notify", "Rewards", "A reward is ready"});
 }
 
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
 void Localize(engine::Text& label, std::string_view key) {
     auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
     localized.text = &label;
@@ -80,14 +74,7 @@ void Localize(engine::Text& label, std::string_view key) {
 
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 size,
                     engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kInk) {
-    auto& object = parent.CreateChild(std::move(name));
-    Place(object, size, at);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::string(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAlignment::Center);
-    return label;
+    return content::Label(parent, std::move(name), std::string(text), size, at, fontSize, colour);
 }
 
 // A label that shows the text of `key` in the player's language.

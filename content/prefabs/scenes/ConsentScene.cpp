@@ -32,22 +32,10 @@ constexpr const char* kPrivacyText =
     "privacy policy. You can opt out at any time in the settings.";
 constexpr const char* kAgeTitle = "How old are you?";
 
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
-engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, engine::Vector2 size,
-                    engine::Vector2 at, float fontSize, const engine::Color& colour = kInk) {
-    auto& object = parent.CreateChild(std::move(name));
-    Place(object, size, at);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAlignment::Center);
+engine::Text& WrappedLabel(engine::GameObject& parent, std::string name, std::string text,
+                           engine::Vector2 size, engine::Vector2 at, float fontSize,
+                           const engine::Color& colour = kInk) {
+    engine::Text& label = Label(parent, std::move(name), std::move(text), size, at, fontSize, colour);
     label.SetWordWrapping(true);
     return label;
 }
@@ -64,7 +52,7 @@ engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, st
     auto& object = parent.CreateChild(std::move(name));
     Place(object, {220.0f, 70.0f}, at);
     object.AddComponent<engine::Image>().SetColor(kButton);
-    Label(object, "Caption", std::move(caption), {220.0f, 70.0f}, {}, 30.0f, engine::Color::white);
+    WrappedLabel(object, "Caption", std::move(caption), {220.0f, 70.0f}, {}, 30.0f, engine::Color::white);
     return object.AddComponent<engine::Button>();
 }
 
@@ -72,8 +60,8 @@ GDPRPopUp& PrivacyPanel(engine::GameObject& canvas) {
     auto& holder = canvas.CreateChild("GDPRPopUp");
     auto& popup = holder.AddComponent<GDPRPopUp>();
     auto& panel = Panel(holder, "GDPRChild");
-    Label(panel, "Title", kPrivacyTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
-    Label(panel, "Text", kPrivacyText, {380.0f, 220.0f}, {0.0f, 20.0f}, 24.0f);
+    WrappedLabel(panel, "Title", kPrivacyTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
+    WrappedLabel(panel, "Text", kPrivacyText, {380.0f, 220.0f}, {0.0f, 20.0f}, 24.0f);
     CaptionedButton(panel, "AcceptButton", "Accept", {0.0f, -150.0f})
         .OnClick()
         .AddListener(&popup, &GDPRPopUp::AcceptAndKill);
@@ -103,8 +91,8 @@ engine::Slider& AgeSlider(engine::GameObject& panel) {
 engine::GameObject& AgeGatePanel(engine::GameObject& canvas) {
     auto& panel = Panel(canvas, "AgeGate");
     auto& gate = panel.AddComponent<AgeGate>();
-    Label(panel, "Title", kAgeTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
-    gate.ageTxt = &Label(panel, "AgeText", "- -", {200.0f, 70.0f}, {0.0f, 70.0f}, 48.0f);
+    WrappedLabel(panel, "Title", kAgeTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
+    gate.ageTxt = &WrappedLabel(panel, "AgeText", "- -", {200.0f, 70.0f}, {0.0f, 70.0f}, 48.0f);
     engine::Slider& slider = AgeSlider(panel);
     gate.ageSlider = &slider;
     slider.OnValueChanged().AddListener(
