@@ -13,6 +13,7 @@
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/desktop/FrontEnd.h"
 #include "platform/desktop/audio/DesktopAudio.h"
+#include "platform/engine/app/AppLoadHooks.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/log/Debug.h"
 #include "platform/engine/prefs/SqlitePreferenceStore.h"
@@ -69,6 +70,7 @@ int RunGame(const LaunchOptions& options, const AfterFrame& afterFrame) {
     InstallLocalAdKit();
     content::RegisterScenes(engine.GetSceneRegistry());
     content::RegisterPopupPrefabs(engine.GetPrefabs());
+    engine::RunAppLoadHooks();
     engine::SceneManager::LoadScene(content::kStartScene);
 
     long frames = 0;

@@ -2,13 +2,21 @@
 
 #include <memory>
 
+#include "game/analytics/RWAnalitycs.h"
+#include "platform/engine/app/AppLoadHooks.h"
+#include "platform/kits/analytics/LoggingAnalyticsKits.h"
 #include "services/analytics/AnalyticsPurchaseReports.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/consent/DisableAnalyticsOnStartup.h"
 #include "state/stores/PurchaseReports.h"
 
 namespace app {
 
 void WireLayers() {
+    kits::InstallLoggingAnalyticsKits();
     Quillmoss::Inventory::PurchaseReports::Install(std::make_shared<AnalyticsPurchaseReports>());
+    GameAnalytics::Install(std::make_shared<Railwick::RWGameAnalytics>());
+    engine::RegisterAppLoadHook(&DisableAnalyticsOnStartup::OnRuntimeMethodLoad);
 }
 
 }  // namespace app

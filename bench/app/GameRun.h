@@ -10,6 +10,7 @@
 #include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/app/Engine.h"
 #include "platform/engine/prefs/MemoryPreferenceStore.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/scene/SceneManager.h"
 
 namespace bench {
@@ -23,6 +24,9 @@ public:
         app::WireLayers();
         content::RegisterScenes(engine_.GetSceneRegistry());
         content::RegisterPopupPrefabs(engine_.GetPrefabs());
+        // A returning player's run: the consent prompts were answered before.
+        engine::PlayerPrefs::SetInt("HasShowngGDPR", 1);
+        engine::PlayerPrefs::SetInt("PlayerAge", 30);
         engine::SceneManager::LoadScene(content::kStartScene);
     }
 

@@ -23,7 +23,9 @@ bool AnalyticsEventQueue::Started() const {
     return started_;
 }
 
-std::vector<AnalyticsEventQueue::Event> AnalyticsEventQueue::Queued() const {
+void AnalyticsEventQueue::ForEachQueued(const Sender& send) const {
     const std::lock_guard lock(mutex_);
-    return events_;
+    for (const Event& event : events_) {
+        send(event);
+    }
 }

@@ -27,8 +27,9 @@ public:
     std::size_t SendOrQueue(Event event, const Sender& send);
     void MarkStarted();
     [[nodiscard]] bool Started() const;
-    // A copy of every queued event in the order queued.
-    [[nodiscard]] std::vector<Event> Queued() const;
+    // Hands every queued event, in the order queued, to `send`, under the lock (once started nothing more
+    // is queued, so the list does not move while it is sent).
+    void ForEachQueued(const Sender& send) const;
 
 private:
     mutable std::mutex mutex_;

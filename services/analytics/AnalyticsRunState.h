@@ -13,6 +13,9 @@ struct AnalyticsRunState {
     std::atomic<bool> messagingInitialized{false};
     std::atomic<bool> databaseInitialized{false};
     std::atomic<bool> remoteConfigInitialized{false};
+    // The player's level as the main thread last read it, for the sends of other threads: the variable
+    // store is the main thread's.
+    std::atomic<int> level{0};
 
     [[nodiscard]] std::string UserID() const {
         const std::lock_guard lock(userIdLock);

@@ -31,13 +31,23 @@ struct ManagerRunState {
     engine::Ref<FirebaseManager> instance;
 };
 
-std::vector<AnalyticsParameter> WithCommonParameters(std::span<const AnalyticsParameter> parameters) {
+int PlayerLevel(AnalyticsRunState& run) {
+    if (!engine::Engine::OnMainThread()) {
+        return run.level.load();
+    }
     const int level = SaveManager::GetPersistentVariable<int>(DeclaredVariables::Level.collection,
                                                               DeclaredVariables::Level.name, 0);
+    run.level.store(level);
+    return level;
+}
+
+std::vector<AnalyticsParameter> WithCommonParameters(AnalyticsRunState& run,
+                                                     std::span<const AnalyticsParameter> parameters) {
+    const int level = PlayerLevel(run);
     std::vector<AnalyticsParameter> all{
         {std::string(FirebaseManager::TimeStampParameter), sys::DateTime::Now().ToString("G")},
         {std::string(FirebaseManager::LevelParameter), sys::ToString(level)},
-        {std::string(FirebaseManager::UserIdParameter), FirebaseManager::UserID()},
+        {std::string(FirebaseManager::UserIdParameter), run.UserID()},
     };
     all.insert(all.end(), parameters.begin(), parameters.end());
     return all;
@@ -78,9 +88,9 @@ void FirebaseManager::SendEvents(std::string_view eventName, std::span<const Ana
     if (!IsEnabled() || engine::Engine::TryCurrent() == nullptr) {
         return;
     }
-    AnalyticsEventQueue::Event event{std::string(eventName), WithCommonParameters(parameters)};
-    const std::size_t dropped =
-        engine::SharedPerRun<AnalyticsRunState>().queue.SendOrQueue(std::move(event), LogToKit);
+    AnalyticsRunState& run = engine::SharedPerRun<AnalyticsRunState>();
+    AnalyticsEventQueue::Event event{std::string(eventName), WithCommonParameters(run, parameters)};
+    const std::size_t dropped = run.queue.SendOrQueue(std::move(event), LogToKit);
     if (dropped == 1) {
         engine::Debug::LogWarning("FirebaseManager: the analytics never started and " +
                                   sys::ToString(static_cast<int>(AnalyticsEventQueue::kMaxEvents)) +
@@ -149,6 +159,8 @@ bool FirebaseManager::RemoteConfigInitialized() {
 }
 
 void FirebaseManager::Awake() {
+    // Made here on the main thread, before any other thread sends, with the level those sends carry.
+    PlayerLevel(engine::SharedPerRun<AnalyticsRunState>());
     InitFirebase();
     engine::PerRun<ManagerRunState>().instance = this;
     startingAppTime = sys::DateTime::Now();

@@ -85,6 +85,8 @@ public:
     // them again.
     void InitFirebase();
     void InitializeAnalitics();
+    // Sends every event queued before the analytics started; the queue keeps them.
+    static void sendPendingEvents();
     void InitializeMessaging();
     void InitializeRemoteConfig();
     virtual void InitializeDatabase();

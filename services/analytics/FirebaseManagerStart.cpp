@@ -101,9 +101,17 @@ void FirebaseManager::InitializeAnalitics() {
         }
     }
     SendEvents("OnOpenApp");
-    for (const AnalyticsEventQueue::Event& event : run.queue.Queued()) {
-        kits::Analytics::LogEvent(event.first, event.second);
+    sendPendingEvents();
+}
+
+void FirebaseManager::sendPendingEvents() {
+    const auto kit = kits::Analytics::InstalledKit();
+    if (!kit) {
+        return;
     }
+    // The queued events already carry their common parameters.
+    RunState().queue.ForEachQueued(
+        [&kit](const AnalyticsEventQueue::Event& event) { kit->LogEvent(event.first, event.second); });
 }
 
 void FirebaseManager::InitializeMessaging() {

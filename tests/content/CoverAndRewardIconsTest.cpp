@@ -18,6 +18,7 @@
 #include "shell/particles/ParticleController.h"
 #include "shell/splash/RWSplashScreenController.h"
 #include "shell/transitions/TransitionController.h"
+#include "tests/content/ConsentAnswered.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -54,6 +55,7 @@ TEST(CoverAfterSplashTest, TheFirstScreenStaysCoveredWhileTheSplashIsOverIt) {
     EngineHarness harness;
     media::InstallMedia();
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
+    AnswerConsentEarlier();
     engine::SceneManager::LoadScene(content::kStartScene);
     harness.StepSeconds(0.5);
     auto* transitions = Zeni::Transitions();

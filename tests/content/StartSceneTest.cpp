@@ -16,6 +16,7 @@
 #include "shell/popups/ConfirmationPopup.h"
 #include "shell/popups/PopupNavigationController.h"
 #include "shell/splash/RWSplashScreenController.h"
+#include "tests/content/ConsentAnswered.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -27,6 +28,7 @@ TEST(StartSceneTest, TheSplashBringsUpTheMainSceneWithItsManagersAndLeaves) {
     engine::LogCapture log;
     content::RegisterScenes(harness.Engine().GetSceneRegistry());
     content::RegisterPopupPrefabs(harness.Engine().GetPrefabs());
+    AnswerConsentEarlier();
     engine::SceneManager::LoadScene(content::kStartScene);
     harness.StepFrames(1);
     EXPECT_NE(engine::FindObjectOfType<Railwick::RWSplashScreenController>(), nullptr);

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/sys/NumberParse.h"
 #include "shell/tutorial/TutorialBlocker.h"
+#include "tests/drivers/ConsentAnswers.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool pointed = false;
+    drivers::StoreConsentAnswers(parsed.options->dataDir);
     return app::RunGame(*parsed.options, [&](long /*frames*/) {
         if (pointed || !engine::SceneManager::GetSceneByName(content::kMainScene).IsValid()) {
             return;

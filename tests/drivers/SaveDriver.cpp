@@ -30,6 +30,7 @@
 #include "state/save/SaveController.h"
 #include "state/save/SaveManager.h"
 #include "state/save/SaveTimer.h"
+#include "tests/drivers/ConsentAnswers.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     }
     Counter counter(*script);
     long scriptFrames = 0;
+    drivers::StoreConsentAnswers(parsed.options->dataDir);
     return app::RunGame(*parsed.options, [&script, &counter, &scriptFrames](long /*frames*/) {
         if (engine::SceneManager::GetSceneByName(content::kMainScene).IsValid()) {
             AfterFrame(*script, counter, ++scriptFrames);

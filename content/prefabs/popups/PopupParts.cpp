@@ -22,13 +22,6 @@ constexpr std::string_view kCloseFrame = "Popups/ModalWithClosePopup";
 
 }  // namespace
 
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
 void Localize(engine::Text& label, std::string_view key) {
     auto& localized = label.GetGameObject().AddComponent<Lexmere::LocalizedTextMeshProUGUI>();
     localized.text = &label;

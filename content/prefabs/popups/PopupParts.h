@@ -2,24 +2,21 @@
 
 #include <string_view>
 
+#include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
-class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace content {
 
-// What the popups built on the shared frame have in common.
+// What the popups built on the shared frame have in common, beside the pieces every scene builder shares
+// (SceneParts).
 
 // The labels' dark ink on the light panel.
 inline constexpr engine::Color kPopupInk{0.2f, 0.16f, 0.12f, 1.0f};
-
-// Gives `object` a rectangle of `size` at `at` from its parent's centre.
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 size, engine::Vector2 at = {});
 
 // The label shows the text of `key` in the player's language, and follows a change of language.
 void Localize(engine::Text& label, std::string_view key);

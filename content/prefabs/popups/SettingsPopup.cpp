@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/prefabs/popups/PopupParts.h"
+#include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/core/PrefabRegistry.h"
@@ -62,14 +63,7 @@ void RegisterReminderChannels() {
 
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, engine::Vector2 size,
                     engine::Vector2 at, float fontSize = 30.0f, const engine::Color& colour = kPopupInk) {
-    auto& object = parent.CreateChild(std::move(name));
-    Place(object, size, at);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(std::string(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::TextAlignment::Center);
-    return label;
+    return content::Label(parent, std::move(name), std::string(text), size, at, fontSize, colour);
 }
 
 // A label that shows the text of `key` in the player's language.

@@ -1,12 +1,15 @@
 #include "content/prefabs/scenes/LoaderScene.h"
 
 #include "content/prefabs/scenes/SceneParts.h"
+#include "content/prefabs/scenes/Scenes.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/resources/Resources.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "services/consent/ConsentKeys.h"
 #include "shell/splash/RWSplashScreenController.h"
 
 namespace content {
@@ -35,6 +38,12 @@ engine::Image& ProgressBar(engine::GameObject& splash) {
     return bar;
 }
 
+// Both prompts answered on an earlier start: the consent scene would only pass the player on.
+bool ConsentAnswered() {
+    return engine::PlayerPrefs::GetInt(ConsentKeys::HasShownGDPR, 0) != 0 &&
+           engine::PlayerPrefs::HasKey(ConsentKeys::PlayerAge);
+}
+
 }  // namespace
 
 void BuildLoaderScene(engine::Scene /*scene*/) {
@@ -48,7 +57,7 @@ void BuildLoaderScene(engine::Scene /*scene*/) {
     auto& controller = canvas.AddComponent<Railwick::RWSplashScreenController>();
     controller.progressBar = &bar;
     controller.gameSplashImage = &splash;
-    controller.sceneToLoad = 1;
+    controller.sceneToLoad = ConsentAnswered() ? kMainSceneIndex : kConsentSceneIndex;
 }
 
 }  // namespace content

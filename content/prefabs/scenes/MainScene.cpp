@@ -3,6 +3,7 @@
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/popups/SettingsPopup.h"
 #include "content/prefabs/scenes/AdsService.h"
+#include "content/prefabs/scenes/AnalyticsService.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/PurchaseService.h"
@@ -92,6 +93,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     AddIAPManager(zeni);
     AddRatingAndShare(zeni, canvas, popups);
     AddAdsManagers(zeni);
+    AddAnalytics(zeni);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "platform/engine/analytics/RecordingAnalyticsSink.h"
 #include "platform/engine/device/FixedSystemInfo.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/kits/analytics/AnalyticsParameter.h"
 #include "platform/kits/analytics/RecordingAnalyticsKit.h"
 #include "services/analytics/FirebaseManager.h"
@@ -27,7 +28,7 @@ namespace DeclaredVariables = Quillmoss::VoveVuzuruzad::DeclaredVariables;
 class FirebaseManagerTest : public ::testing::Test {
 protected:
     FirebaseManagerTest() {
-        StartAnalytics(harness);
+        manager = &StartAnalytics(harness);
         analytics.Clear();
         engineAnalytics.Clear();
     }
@@ -36,6 +37,7 @@ protected:
     engine::FixedSystemInfo device;
     kits::RecordingAnalyticsKit analytics;
     engine::RecordingAnalyticsSink engineAnalytics;
+    FirebaseManager* manager = nullptr;
 };
 
 TEST_F(FirebaseManagerTest, EventsCarryTheCommonParametersBeforeTheCallersOwn) {
@@ -100,6 +102,22 @@ TEST_F(FirebaseManagerTest, EngineAnalyticsGoesOutUnderBothNames) {
     EXPECT_EQ(events[1].position, (engine::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(events[2].data, data);
     EXPECT_EQ(analytics.Count(), 0u) << "the engine's analytics is not the analytics kit";
+}
+
+TEST_F(FirebaseManagerTest, AppStartReportsTheLoadingTimeAndTheTimeSinceTheLastSessionInSeconds) {
+    engine::PlayerPrefs::SetString("ApplicationQuitPause", "2026-12-18 12:05:00.0000000");
+    harness.Clock().Advance(sys::TimeSpan::FromSeconds(2.5));
+    manager->AppStartEvent();
+    engine::PlayerPrefs::DeleteKey("ApplicationQuitPause");
+    manager->AppStartEvent();
+
+    const auto events = analytics.Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "appStart");
+    EXPECT_EQ(events[0].Find("loadingTime")->GetValue(), AnalyticsParameter::Value{2.5});
+    EXPECT_EQ(events[0].Find("time_since_last_session")->GetValue(), AnalyticsParameter::Value{3602.5});
+    EXPECT_EQ(events[1].Find("time_since_last_session")->GetValue(), AnalyticsParameter::Value{0.0})
+        << "no earlier session: now";
 }
 
 }  // namespace
