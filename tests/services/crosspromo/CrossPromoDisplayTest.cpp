@@ -35,7 +35,7 @@ engine::GameObject& PictureObject(const char* name) {
 
 class CrossPromoDisplayTest : public CrossPromoTest {
 protected:
-    CrossPromoDisplayTest() {
+    explicit CrossPromoDisplayTest(EngineHarness::Options options = {}) : CrossPromoTest(std::move(options)) {
         server_.Route("/picture.png", LoopbackServer::Json(TinyPictureCodec::Picture('\x40')));
     }
 
@@ -135,21 +135,44 @@ TEST_F(CrossPromoDisplayTest, ADownloadedPictureIsShownAndKept) {
 }
 
 TEST_F(CrossPromoDisplayTest, AFailedPictureFallsBackOnTheKeptOneAndIsNotFetchedAgain) {
-    server_.Route("/broken.png", LoopbackServer::Status(500, TinyPictureCodec::Picture('\x10')));
+    ClosingServer closing;
+    struct BadPicture {
+        const char* name;
+        LoopbackServer::Reply reply;
+        std::string url;  // empty: the loopback server's route
+    };
+    const BadPicture cases[] = {
+        {"status 500 with a picture as its body",
+         LoopbackServer::Status(500, TinyPictureCodec::Picture('\x10')), ""},
+        {"not a picture", LoopbackServer::Json("<html>"), ""},
+        {"late reply", LoopbackServer::Delayed(2.0, TinyPictureCodec::Picture('\x10')), ""},
+        {"slow drip", LoopbackServer::Dripped(TinyPictureCodec::Picture('\x10') + "padding", 0.1), ""},
+        {"over the cap", LoopbackServer::Streamed(8192), ""},
+        {"connection refused", {}, "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/p.png"},
+        {"closed without a reply", {}, closing.Url("/p.png")},
+    };
     PlayerPrefs::SetString("ImgIntersitial", sys::Base64::Encode(TinyPictureCodec::Picture('\x20')));
-    engine::LogCapture log;
-    auto& interstitial = MakeInterstitial();
-    const auto games = Catalogue({{"Other", 2}}, server_.Url("/broken.png"));
-    interstitial.OnGamesAreReady(&games);
-    ASSERT_TRUE(StepUntil(harness_, [&] { return interstitial.hasBeenLoaded; }));
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const std::string path = std::string("/broken/") + std::to_string(&bad - cases);
+        server_.Route(path, bad.reply);
+        engine::LogCapture log;
+        auto& interstitial = MakeInterstitial();
+        const auto games = Catalogue({{"Other", 2}}, bad.url.empty() ? server_.Url(path) : bad.url);
+        interstitial.OnGamesAreReady(&games);
+        ASSERT_TRUE(StepUntil(harness_, [&] { return interstitial.hasBeenLoaded; }));
 
-    EXPECT_TRUE(interstitial.usingMemory);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "No internet conection or couldn't download the image"));
-    // The kept grey, not the error body's.
-    EXPECT_EQ(interstitial.image()->GetSprite()->Texture()->GetPixel32(0, 0).r, 0x20);
-    interstitial.setGame(games[0]);
-    harness_.StepFrames(10);
-    EXPECT_EQ(server_.Requests().size(), 1U);
+        EXPECT_TRUE(interstitial.usingMemory);
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Log, "No internet conection or couldn't download the image"));
+        // The kept grey, never the error body's.
+        EXPECT_EQ(interstitial.image()->GetSprite()->Texture()->GetPixel32(0, 0).r, 0x20);
+        const std::size_t requestsBefore = server_.Requests().size();
+        interstitial.setGame(games[0]);
+        harness_.StepFrames(10);
+        EXPECT_EQ(server_.Requests().size(), requestsBefore) << "a picture from memory is not fetched again";
+        engine::DestroyImmediate(interstitial.GetGameObject());
+    }
 }
 
 TEST_F(CrossPromoDisplayTest, PicturesAndLinksOutsideTheAllowedSchemesAreIgnored) {
@@ -259,6 +282,30 @@ TEST_F(CrossPromoDisplayTest, TheListFillsItsItemsAndHidesTheRest) {
     list.items[1]->installButton->button()->OnClick().Invoke();
     // The Android link on every platform.
     EXPECT_EQ(opened.Urls(), std::vector<std::string>{"market://details?id=B"});
+}
+
+EngineHarness::Options OnAndroid() {
+    EngineHarness::Options options;
+    options.engine.platformName = "Android";
+    return options;
+}
+
+class CrossPromoOnAndroidTest : public CrossPromoDisplayTest {
+protected:
+    CrossPromoOnAndroidTest() : CrossPromoDisplayTest(OnAndroid()) {}
+};
+
+TEST_F(CrossPromoOnAndroidTest, ThePromotionOpensAndKeepsTheAndroidLink) {
+    engine::RecordingUrlHandler opened;
+    auto& interstitial = MakeInterstitial();
+    interstitial.usingMemory = true;
+    const auto games = Catalogue({{"Other", 2}});
+    interstitial.OnGamesAreReady(&games);
+    interstitial.ClickPromo();
+    EXPECT_EQ(opened.Urls(), std::vector<std::string>{"market://details?id=Other"});
+    interstitial.usingMemory = false;
+    interstitial.setGame(games[0]);
+    EXPECT_EQ(PlayerPrefs::GetString("WebLink"), "market://details?id=Other");
 }
 
 }  // namespace

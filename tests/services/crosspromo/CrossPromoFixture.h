@@ -55,6 +55,7 @@ protected:
         settings->makerServiceHost = server_.Url("");
         settings->requestTimeoutSeconds = 0.5;
         settings->maxReplyBytes = 2048;
+        settings->maxImageBytes = 4096;
         http_ = &engine::GameObject::Create("Http").AddComponent<Quillmoss::Http::HttpRequestCore>();
     }
 

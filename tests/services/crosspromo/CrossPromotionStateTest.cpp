@@ -123,17 +123,22 @@ TEST_F(CrossPromotionStateTest, WithoutDownloadTheCacheIsAnnouncedEvenWhenThereI
 struct BadCatalogueCase {
     const char* name;
     LoopbackServer::Reply reply;
+    // Empty: the loopback server, which answers `reply`.
+    std::string host;
 };
 
 TEST_F(CrossPromotionStateTest, ABadReplyFailsOnceAndKeepsNothing) {
+    ClosingServer closing;
     const BadCatalogueCase cases[] = {
-        {"status 500", LoopbackServer::Status(500, R"({"games":[]})")},
-        {"malformed JSON", LoopbackServer::Json(R"({"games":[)")},
-        {"no games", LoopbackServer::Json(R"({"detail":"none"})")},
-        {"not an object", LoopbackServer::Json("[1,2]")},
-        {"late reply", LoopbackServer::Delayed(2.0, "{}")},
-        {"slow drip", LoopbackServer::Dripped(CatalogueText({{"Other", 1}}), 0.05)},
-        {"over the cap", LoopbackServer::Streamed(4096)},
+        {"status 500", LoopbackServer::Status(500, R"({"games":[]})"), ""},
+        {"malformed JSON", LoopbackServer::Json(R"({"games":[)"), ""},
+        {"no games", LoopbackServer::Json(R"({"detail":"none"})"), ""},
+        {"not an object", LoopbackServer::Json("[1,2]"), ""},
+        {"late reply", LoopbackServer::Delayed(2.0, "{}"), ""},
+        {"slow drip", LoopbackServer::Dripped(CatalogueText({{"Other", 1}}), 0.05), ""},
+        {"over the cap", LoopbackServer::Streamed(4096), ""},
+        {"connection refused", {}, "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort())},
+        {"closed without a reply", {}, closing.Url("")},
     };
     auto& actions = StartActions(false);
     for (const auto& bad : cases) {
@@ -143,33 +148,15 @@ TEST_F(CrossPromotionStateTest, ABadReplyFailsOnceAndKeepsNothing) {
         server_.Route(path + "/api/game/", bad.reply);
         engine::Resources::Load<Quillmoss::Http::WebServicesSettings>(
             Quillmoss::Http::WebServicesSettings::ResourcePath)
-            ->makerServiceHost = server_.Url(path);
+            ->makerServiceHost = bad.host.empty() ? server_.Url(path) : bad.host;
         actions.GetGames();
         const int frameBefore = engine::Time::FrameCount();
         ASSERT_TRUE(StepUntil(harness_, [&] { return !failures_.empty(); }));
         harness_.StepFrames(3);
-        EXPECT_GT(engine::Time::FrameCount(), frameBefore + 1);
+        EXPECT_GT(engine::Time::FrameCount(), frameBefore + 1) << "frames went on while the request ran";
         EXPECT_EQ(failures_.size(), 1U);
         EXPECT_FALSE(PlayerPrefs::HasKey(CrossPromotionState::JSON_STRING_KEY));
         EXPECT_FALSE(PlayerPrefs::HasKey(CrossPromotionState::LAST_UPDATED_KEY));
-    }
-}
-
-TEST_F(CrossPromotionStateTest, NoServerFailsOnceWithAConnectionError) {
-    ClosingServer closing;
-    auto& actions = StartActions(false);
-    for (const std::string& host :
-         {std::string("http://127.0.0.1:") + std::to_string(ClosedLoopbackPort()), closing.Url("")}) {
-        SCOPED_TRACE(host);
-        failures_.clear();
-        engine::Resources::Load<Quillmoss::Http::WebServicesSettings>(
-            Quillmoss::Http::WebServicesSettings::ResourcePath)
-            ->makerServiceHost = host;
-        actions.GetGames();
-        ASSERT_TRUE(StepUntil(harness_, [&] { return !failures_.empty(); }));
-        harness_.StepFrames(3);
-        EXPECT_EQ(failures_.size(), 1U);
-        EXPECT_FALSE(PlayerPrefs::HasKey(CrossPromotionState::JSON_STRING_KEY));
     }
 }
 
