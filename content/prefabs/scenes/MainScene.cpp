@@ -4,6 +4,7 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 #include "content/prefabs/scenes/AdsService.h"
 #include "content/prefabs/scenes/AnalyticsService.h"
+#include "content/prefabs/scenes/CrossPromotion.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/PurchaseService.h"
@@ -94,6 +95,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     AddRatingAndShare(zeni, canvas, popups);
     AddAdsManagers(zeni);
     AddAnalytics(zeni);
+    BuildCrossPromotion();
 }
 
 }  // namespace content
