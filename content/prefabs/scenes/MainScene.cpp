@@ -2,6 +2,7 @@
 
 #include "content/prefabs/popups/RestockStorePopup.h"
 #include "content/prefabs/popups/SettingsPopup.h"
+#include "content/prefabs/scenes/CheatsService.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
 #include "content/prefabs/scenes/RewardParticles.h"
@@ -86,6 +87,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     zeni.particleController = &particles;
     zeni.transitionManager = &BuildTransitionCover();
     AddNotificationManager(zeni);
+    AddCheatsManager(zeni);
 }
 
 }  // namespace content
