@@ -7,7 +7,7 @@ namespace {
 
 template <class T>
 [[nodiscard]] bool Names(std::string_view typeName) {
-    return typeName == CheatParameterType<T>::kName;
+    return typeName == CheatParameterType<T>;
 }
 
 template <class T>

@@ -44,7 +44,7 @@ CheatMethodEntry MakeCheatMethod(std::string_view name, CheatMethodAttribute att
     return CheatMethodEntry{
         name,
         attribute,
-        {CheatParameterType<std::remove_cvref_t<Params>>::kName...},
+        {CheatParameterType<std::remove_cvref_t<Params>>...},
         [method](std::span<const CheatArgument> arguments) {
             CallCheat(method, arguments, std::index_sequence_for<Params...>{});
         },
