@@ -8,6 +8,9 @@ find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 find_package(OpenSSL REQUIRED)
+# The web client. Its Cflags carry the TLS, zlib and brotli switches the library was built with; other
+# switches would change its ABI.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(RAILWICK_BUILD_TESTS)
   find_package(GTest REQUIRED)
