@@ -11,6 +11,7 @@
 #include "platform/engine/json/Json.h"
 #include "platform/engine/json/JsonUtility.h"
 #include "platform/engine/log/Debug.h"
+#include "platform/engine/net/WebRequest.h"
 #include "platform/engine/prefs/PlayerPrefs.h"
 #include "platform/engine/ui/controls/Button.h"
 #include "qa/cheats/CheatsSettings.h"
@@ -104,9 +105,14 @@ void CheatsManager::AddCheatUses(std::string_view name) {
     PlayerPrefs::SetString(kUsesKey, std::move(stored));
 }
 
-void CheatsManager::OnSusbcribedSuccess(std::string_view replyText) {
-    engine::Debug::Log(replyText);
-    const auto reply = engine::JsonUtility::FromJson<Response>(replyText);
+void CheatsManager::OnSusbcribedSuccess(engine::WebRequest& request) {
+    if (request.Result() != engine::WebRequestResult::Success) {
+        engine::Debug::LogError("The device registration failed: " + request.Error().value_or("no reply"));
+        engine::Debug::Log("Not subscribed");
+        return;
+    }
+    engine::Debug::Log(request.Text());
+    const auto reply = engine::JsonUtility::FromJson<Response>(request.Text());
     if (reply.success != 0) {
         engine::Debug::Log("Subscribed");
         PlayerPrefs::SetInt(kRegisteredKey, 1);

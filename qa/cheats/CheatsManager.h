@@ -11,6 +11,10 @@
 #include "platform/engine/json/JsonFields.h"
 #include "shell/locator/ZeniToolManager.h"
 
+namespace engine {
+class WebRequest;
+}
+
 namespace VoveVuzuruzad::Cheats {
 
 // The QA console's manager, started by the locator. It keeps how often each server-validated code was
@@ -52,9 +56,9 @@ public:
     // Counts one more use of the code and stores every count under "CEMS".
     void AddCheatUses(std::string_view name);
 
-    // The reply text of the device registration: an accepted device, or one the service already knows,
-    // then sends its identifier with each redemption.
-    static void OnSusbcribedSuccess(std::string_view replyText);
+    // The device registration's reply: an accepted device, or one the service already knows, then sends
+    // its identifier with each redemption. A failed request or an unreadable reply registers nothing.
+    static void OnSusbcribedSuccess(engine::WebRequest& request);
 
     void ShowButtonInMenu();
     void HideButtonMenu();

@@ -15,8 +15,11 @@
 #include "qa/cheats/CheatsManager.h"
 #include "qa/cheats/CheatsSettings.h"
 #include "qa/cheats/snapshots/SnapshotFolders.h"
+#include "services/http/HttpRequestCore.h"
 #include "shell/locator/Zeni.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/StepUntil.h"
 
 namespace {
 
@@ -118,15 +121,25 @@ TEST_F(CheatsManagerTest, KeepsTheSnapshotFilesOnlyWhereTheCountsHoldTheAccessCo
 
 TEST_F(CheatsManagerTest, ARegistrationAcceptedOrAlreadyKnownMarksTheDeviceRegistered) {
     struct Case {
-        const char* reply;
+        LoopbackServer::Reply reply;
         bool registered;
     };
-    for (const Case& test : {Case{R"({"success":1})", true},
-                             Case{R"({"success":0,"message":"Duplicate entry 'device-1'"})", true},
-                             Case{R"({"success":0,"message":"No"})", false}, Case{"<html>", false}}) {
+    auto& http = engine::GameObject::Create("Http").AddComponent<Quillmoss::Http::HttpRequestCore>();
+    for (const Case& test :
+         {Case{LoopbackServer::Json(R"({"success":1})"), true},
+          Case{LoopbackServer::Json(R"({"success":0,"message":"Duplicate entry 'device-1'"})"), true},
+          Case{LoopbackServer::Json(R"({"success":0,"message":"No"})"), false},
+          Case{LoopbackServer::Json("<html>"), false},
+          Case{LoopbackServer::Status(500, R"({"success":1})"), false}}) {
+        SCOPED_TRACE(test.reply.body);
+        LoopbackServer server;
+        server.Route("/api/survey/cheats/AddDevice", test.reply);
         PlayerPrefs::DeleteKey("dUIToServer");
-        CheatsManager::OnSusbcribedSuccess(test.reply);
-        EXPECT_EQ(PlayerPrefs::GetInt("dUIToServer"), test.registered ? 1 : 0) << test.reply;
+        engine::LogCapture log;
+        http.HTTPPOST(server.Url("/api/survey/cheats/AddDevice"), engine::WWWForm{},
+                      Quillmoss::Http::HttpRequestCore::Callback(&CheatsManager::OnSusbcribedSuccess));
+        ASSERT_TRUE(StepUntil(harness, [&] { return log.Contains(engine::LogType::Log, "ubscribed"); }));
+        EXPECT_EQ(PlayerPrefs::GetInt("dUIToServer"), test.registered ? 1 : 0);
     }
 }
 
