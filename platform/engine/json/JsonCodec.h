@@ -154,6 +154,28 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
+// An optional value: none is written as null, and null reads as none. Present in any other form, it is
+// read as T from a default, so "[]" is a present, empty list.
+template <JsonValue T>
+struct JsonCodec<std::optional<T>> {
+    static void Write(JsonWriter& out, const std::optional<T>& value) {
+        if (value) {
+            JsonCodec<T>::Write(out, *value);
+        } else {
+            out.Raw("null");
+        }
+    }
+    static void Read(const Json& json, std::optional<T>& value) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        T read{};
+        JsonCodec<T>::Read(json, read);
+        value = std::move(read);
+    }
+};
+
 // A reference to an engine object is written as {"instanceID": id}, 0 for none. Instance ids
 // only mean something inside one run, so reading such a member always yields none.
 template <std::derived_from<Object> T>
