@@ -4,6 +4,7 @@
 #include "content/prefabs/popups/SettingsPopup.h"
 #include "content/prefabs/scenes/AdsService.h"
 #include "content/prefabs/scenes/AnalyticsService.h"
+#include "content/prefabs/scenes/CheatsService.h"
 #include "content/prefabs/scenes/CrossPromotion.h"
 #include "content/prefabs/scenes/NarrativeWorld.h"
 #include "content/prefabs/scenes/NotificationService.h"
@@ -96,6 +97,7 @@ void BuildMainScene(engine::Scene /*scene*/) {
     AddAdsManagers(zeni);
     AddAnalytics(zeni);
     BuildCrossPromotion();
+    AddCheatsManager(zeni);
 }
 
 }  // namespace content
