@@ -1,8 +1,10 @@
 #include "content/prefabs/scenes/ConsentScene.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "content/prefabs/popups/PopupParts.h"
 #include "content/prefabs/scenes/SceneParts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Image.h"
@@ -26,17 +28,27 @@ constexpr engine::Color kButton{0.2f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Color kTrack{0.8f, 0.72f, 0.6f, 1.0f};
 constexpr engine::Color kKnob{0.25f, 0.16f, 0.08f, 1.0f};
 
-constexpr const char* kPrivacyTitle = "Your privacy";
-constexpr const char* kPrivacyText =
-    "We use analytics to learn how the game is played and to make it better. By continuing you accept our "
-    "privacy policy. You can opt out at any time in the settings.";
-constexpr const char* kAgeTitle = "How old are you?";
+// The texts' keys in the string sheet.
+constexpr std::string_view kPrivacyTitle = "CONSENT_PRIVACY_TITLE";
+constexpr std::string_view kPrivacyText = "CONSENT_PRIVACY_TEXT";
+constexpr std::string_view kAccept = "CONSENT_ACCEPT";
+constexpr std::string_view kAgeTitle = "CONSENT_AGE_TITLE";
+constexpr std::string_view kConfirm = "CONSENT_CONFIRM";
 
 engine::Text& WrappedLabel(engine::GameObject& parent, std::string name, std::string text,
                            engine::Vector2 size, engine::Vector2 at, float fontSize,
                            const engine::Color& colour = kInk) {
     engine::Text& label = Label(parent, std::move(name), std::move(text), size, at, fontSize, colour);
     label.SetWordWrapping(true);
+    return label;
+}
+
+// A wrapped label showing the text of `key` in the player's language.
+engine::Text& LocalizedLabel(engine::GameObject& parent, std::string name, std::string_view key,
+                             engine::Vector2 size, engine::Vector2 at, float fontSize,
+                             const engine::Color& colour = kInk) {
+    engine::Text& label = WrappedLabel(parent, std::move(name), "", size, at, fontSize, colour);
+    Localize(label, key);
     return label;
 }
 
@@ -47,12 +59,12 @@ engine::GameObject& Panel(engine::GameObject& canvas, std::string name) {
     return panel;
 }
 
-engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, std::string caption,
+engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, std::string_view captionKey,
                                 engine::Vector2 at) {
     auto& object = parent.CreateChild(std::move(name));
     Place(object, {220.0f, 70.0f}, at);
     object.AddComponent<engine::Image>().SetColor(kButton);
-    WrappedLabel(object, "Caption", std::move(caption), {220.0f, 70.0f}, {}, 30.0f, engine::Color::white);
+    LocalizedLabel(object, "Caption", captionKey, {220.0f, 70.0f}, {}, 30.0f, engine::Color::white);
     return object.AddComponent<engine::Button>();
 }
 
@@ -60,9 +72,9 @@ GDPRPopUp& PrivacyPanel(engine::GameObject& canvas) {
     auto& holder = canvas.CreateChild("GDPRPopUp");
     auto& popup = holder.AddComponent<GDPRPopUp>();
     auto& panel = Panel(holder, "GDPRChild");
-    WrappedLabel(panel, "Title", kPrivacyTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
-    WrappedLabel(panel, "Text", kPrivacyText, {380.0f, 220.0f}, {0.0f, 20.0f}, 24.0f);
-    CaptionedButton(panel, "AcceptButton", "Accept", {0.0f, -150.0f})
+    LocalizedLabel(panel, "Title", kPrivacyTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
+    LocalizedLabel(panel, "Text", kPrivacyText, {380.0f, 220.0f}, {0.0f, 20.0f}, 24.0f);
+    CaptionedButton(panel, "AcceptButton", kAccept, {0.0f, -150.0f})
         .OnClick()
         .AddListener(&popup, &GDPRPopUp::AcceptAndKill);
     popup.GDPRChild = &panel;
@@ -91,13 +103,13 @@ engine::Slider& AgeSlider(engine::GameObject& panel) {
 engine::GameObject& AgeGatePanel(engine::GameObject& canvas) {
     auto& panel = Panel(canvas, "AgeGate");
     auto& gate = panel.AddComponent<AgeGate>();
-    WrappedLabel(panel, "Title", kAgeTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
+    LocalizedLabel(panel, "Title", kAgeTitle, {400.0f, 60.0f}, {0.0f, 160.0f}, 36.0f);
     gate.ageTxt = &WrappedLabel(panel, "AgeText", "- -", {200.0f, 70.0f}, {0.0f, 70.0f}, 48.0f);
     engine::Slider& slider = AgeSlider(panel);
     gate.ageSlider = &slider;
     slider.OnValueChanged().AddListener(
         engine::Action<float>::Bind(&gate, [&gate](float) { gate.SetAgeText(); }));
-    auto& confirm = CaptionedButton(panel, "OkButton", "Confirm", {0.0f, -150.0f});
+    auto& confirm = CaptionedButton(panel, "OkButton", kConfirm, {0.0f, -150.0f});
     gate.okButton = &confirm.GetGameObject();
     // The gate does not hide itself: the button does, which ends the loader's wait.
     confirm.OnClick().AddListener(&gate, &AgeGate::SetAge);
