@@ -6,22 +6,27 @@
 namespace engine {
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
-    return std::unique_ptr<WebRequest>(new WebRequest({"GET", std::move(url), {}, {}, {}, false}));
+    return std::make_unique<WebRequest>(MadeByFactory{},
+                                        WebRequestSpec{"GET", std::move(url), {}, {}, {}, false});
 }
 
 std::unique_ptr<WebRequest> WebRequest::GetImage(std::string url) {
-    return std::unique_ptr<WebRequest>(new WebRequest({"GET", std::move(url), {}, {}, {}, true}));
+    return std::make_unique<WebRequest>(MadeByFactory{},
+                                        WebRequestSpec{"GET", std::move(url), {}, {}, {}, true});
 }
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, const WWWForm& form) {
-    return std::unique_ptr<WebRequest>(
-        new WebRequest({"POST", std::move(url), WWWForm::ContentType(), form.Data(), {}, false}));
+    return std::make_unique<WebRequest>(
+        MadeByFactory{},
+        WebRequestSpec{"POST", std::move(url), WWWForm::ContentType(), form.Data(), {}, false});
 }
 
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, const std::vector<MultipartSection>& sections) {
     MultipartBody multipart = EncodeMultipart(sections);
-    return std::unique_ptr<WebRequest>(new WebRequest(
-        {"POST", std::move(url), std::move(multipart.contentType), std::move(multipart.body), {}, false}));
+    return std::make_unique<WebRequest>(
+        MadeByFactory{},
+        WebRequestSpec{
+            "POST", std::move(url), std::move(multipart.contentType), std::move(multipart.body), {}, false});
 }
 
 WebRequest::~WebRequest() {

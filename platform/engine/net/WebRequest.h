@@ -25,6 +25,11 @@ namespace engine {
 // limit or a size cap is a connection error. Destroying or aborting a request in flight cancels it.
 // Main thread only.
 class WebRequest {
+    // Only the factories below make requests; the key lets them do it through std::make_unique.
+    struct MadeByFactory {
+        explicit MadeByFactory() = default;
+    };
+
 public:
     [[nodiscard]] static std::unique_ptr<WebRequest> Get(std::string url);
     // A GET whose reply may be as large as a picture.
@@ -34,6 +39,7 @@ public:
     [[nodiscard]] static std::unique_ptr<WebRequest> Post(std::string url,
                                                           const std::vector<MultipartSection>& sections);
 
+    WebRequest(MadeByFactory /*key*/, WebRequestSpec spec) : spec_(std::move(spec)) {}
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -54,8 +60,6 @@ public:
     [[nodiscard]] const std::string& Method() const noexcept { return spec_.method; }
 
 private:
-    explicit WebRequest(WebRequestSpec spec) : spec_(std::move(spec)) {}
-
     WebRequestSpec spec_;
     std::shared_ptr<WebExchange> exchange_;
     bool done_ = false;
