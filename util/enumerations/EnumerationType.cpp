@@ -24,6 +24,8 @@ std::string DisplayName(const std::type_info& type) {
     return name;
 }
 
+// Describes the program's types, not a run: every kind is made while the statics are initialised and the
+// list is the same for every engine, so it lives with the types rather than in a run.
 std::vector<const EnumerationType*>& Kinds() {
     static std::vector<const EnumerationType*> kinds;
     return kinds;
