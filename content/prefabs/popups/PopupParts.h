@@ -17,6 +17,8 @@ namespace content {
 
 // The labels' dark ink on the light panel.
 inline constexpr engine::Color kPopupInk{0.2f, 0.16f, 0.12f, 1.0f};
+// The green of the popups' buttons and filled bars.
+inline constexpr engine::Color kPopupButton{0.25f, 0.55f, 0.35f, 1.0f};
 
 // The label shows the text of `key` in the player's language, and follows a change of language.
 void Localize(engine::Text& label, std::string_view key);

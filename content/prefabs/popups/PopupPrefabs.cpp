@@ -78,7 +78,7 @@ engine::Button& MakeButton(engine::GameObject& parent, std::string name, const s
                            bool localized = false) {
     auto& object = parent.CreateChild(std::move(name));
     Rect(object, {200.0f, 70.0f}).SetAnchoredPosition(at);
-    object.AddComponent<engine::Image>().SetColor(engine::Color(0.25f, 0.55f, 0.35f, 1.0f));
+    object.AddComponent<engine::Image>().SetColor(kPopupButton);
     auto& button = object.AddComponent<engine::Button>();
     engine::Text& label =
         DialogLabel(object, "Label", caption, localized, {0.0f, 0.0f}, {200.0f, 70.0f}, engine::Color::white);

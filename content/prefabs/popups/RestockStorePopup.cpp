@@ -31,7 +31,6 @@ constexpr std::string_view kStore = "Stores/RestockStore";
 constexpr std::int32_t kScreenKey = 8;
 
 constexpr engine::Color kCard{1.0f, 0.98f, 0.94f, 1.0f};
-constexpr engine::Color kBuy{0.25f, 0.55f, 0.35f, 1.0f};
 
 engine::Text& Caption(engine::GameObject& object, std::string text, float size, const engine::Color& colour) {
     auto& caption = object.AddComponent<engine::Text>();
@@ -44,7 +43,7 @@ engine::Text& Caption(engine::GameObject& object, std::string text, float size, 
 
 // A coloured button with a white caption, localized by `key`, on a child of its own.
 engine::Button& CaptionedButton(engine::GameObject& object, std::string_view key, float captionSize) {
-    object.AddComponent<engine::Image>().SetColor(kBuy);
+    object.AddComponent<engine::Image>().SetColor(kPopupButton);
     auto& button = object.AddComponent<engine::Button>();
     auto& label = object.CreateChild("Label");
     Place(label, object.GetComponent<engine::RectTransform>()->SizeDelta());

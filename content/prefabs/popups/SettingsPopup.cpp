@@ -38,7 +38,6 @@ constexpr std::string_view kSoundOffSprite = "Sprites/Settings/SoundOff";
 constexpr engine::Vector2 kPopupSize{520.0f, 700.0f};
 
 constexpr engine::Color kTrack{0.78f, 0.74f, 0.66f, 1.0f};
-constexpr engine::Color kFill{0.25f, 0.55f, 0.35f, 1.0f};
 constexpr engine::Color kKnob{0.98f, 0.97f, 0.94f, 1.0f};
 
 // The captions' keys in the string sheet.
@@ -80,7 +79,7 @@ engine::Button& CaptionedButton(engine::GameObject& parent, std::string name, st
     constexpr engine::Vector2 size{220.0f, 70.0f};
     auto& object = parent.CreateChild(std::move(name));
     Place(object, size, at);
-    object.AddComponent<engine::Image>().SetColor(kFill);
+    object.AddComponent<engine::Image>().SetColor(kPopupButton);
     CaptionLabel(object, captionKey, size, {}, 30.0f, engine::Color::white);
     return object.AddComponent<engine::Button>();
 }
@@ -103,7 +102,7 @@ void VolumeRow(engine::GameObject& root, std::string name, std::string_view capt
     auto& slider = track.AddComponent<engine::Slider>();
     auto& fill = track.CreateChild("Fill");
     slider.SetFillRect(&Stretched(fill, 0.0f, 1.0f, {}));
-    fill.AddComponent<engine::Image>().SetColor(kFill);
+    fill.AddComponent<engine::Image>().SetColor(kPopupButton);
     auto& knob = track.CreateChild("Handle");
     slider.SetHandleRect(&Stretched(knob, 1.0f, 1.0f, {28.0f, 20.0f}));
     knob.AddComponent<engine::Image>().SetColor(kKnob);
@@ -127,11 +126,11 @@ void NotificationRow(engine::GameObject& root, float y) {
     auto& check = box.CreateChild("Checkmark");
     Place(check, {36.0f, 36.0f});
     toggle.SetCheckGraphic(&check.AddComponent<engine::Image>());
-    check.GetComponent<engine::Image>()->SetColor(kFill);
+    check.GetComponent<engine::Image>()->SetColor(kPopupButton);
 
     auto& switchControl = box.AddComponent<ToggleNotifications>();
     switchControl.statusOn =
-        &Label(root, "StatusOn", kOnMark, {100.0f, 50.0f}, {170.0f, y}, 36.0f, kFill).GetGameObject();
+        &Label(root, "StatusOn", kOnMark, {100.0f, 50.0f}, {170.0f, y}, 36.0f, kPopupButton).GetGameObject();
     switchControl.statusOff =
         &Label(root, "StatusOff", kOffMark, {100.0f, 50.0f}, {170.0f, y}, 36.0f).GetGameObject();
 }
